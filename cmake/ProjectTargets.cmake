@@ -1,0 +1,80 @@
+# Helpers shared by every folder's CMakeLists.
+
+# Warnings as errors for the project's own code only.
+function(gb_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror
+    -Wno-error=deprecated-declarations)
+endfunction()
+
+# gb_library(name [QT] SOURCES ... LIBS ...)
+function(gb_library name)
+  cmake_parse_arguments(ARG "QT" "" "SOURCES;LIBS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${ARG_LIBS})
+  gb_warnings(${name})
+endfunction()
+
+# gb_test(name [THREADED] [GUI] SOURCES ... LIBS ...): a GoogleTest binary registered with
+# CTest. THREADED tests also run under ThreadSanitizer; GUI tests run on the offscreen platform.
+function(gb_test name)
+  cmake_parse_arguments(ARG "THREADED;GUI" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main Threads::Threads)
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  gb_warnings(${name})
+  add_test(NAME ${name} COMMAND ${name})
+  set(labels "")
+  if(ARG_THREADED)
+    list(APPEND labels threaded)
+  endif()
+  if(ARG_GUI)
+    list(APPEND labels gui)
+  endif()
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 600)
+  endif()
+  set_tests_properties(${name} PROPERTIES LABELS "${labels}" TIMEOUT ${ARG_TIMEOUT}
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()
+
+# Adds every child folder of dir that has a CMakeLists.txt.
+function(gb_add_child_dirs dir)
+  if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/CMakeLists.txt)
+    add_subdirectory(${dir})
+    return()
+  endif()
+  file(GLOB children LIST_DIRECTORIES true ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*)
+  list(SORT children)
+  foreach(child ${children})
+    if(IS_DIRECTORY ${child} AND EXISTS ${child}/CMakeLists.txt)
+      add_subdirectory(${child})
+    endif()
+  endforeach()
+endfunction()
+
+# One test binary per *Test.cpp file in the calling folder. A file declares what it needs in
+# a first-lines comment: "// test-kind: gui" links GUI_LIBS and runs offscreen, "threaded"
+# also runs it under ThreadSanitizer (both may be given).
+function(gb_tests_in_folder)
+  cmake_parse_arguments(ARG "" "PREFIX" "LIBS;GUI_LIBS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*Test.cpp)
+  file(GLOB helpers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/support/*.cpp)
+  foreach(source ${sources})
+    get_filename_component(stem ${source} NAME_WE)
+    file(STRINGS ${source} kinds REGEX "^// test-kind:" LIMIT_COUNT 1)
+    set(flags "")
+    set(libs ${ARG_LIBS})
+    if(kinds MATCHES "gui")
+      if(NOT BUILD_GUI)
+        continue()
+      endif()
+      list(APPEND flags GUI)
+      list(APPEND libs ${ARG_GUI_LIBS} Qt6::Test)
+    endif()
+    if(kinds MATCHES "threaded")
+      list(APPEND flags THREADED)
+    endif()
+    gb_test(${ARG_PREFIX}${stem} ${flags} SOURCES ${source} ${helpers} LIBS ${libs})
+  endforeach()
+endfunction()

@@ -1,0 +1,57 @@
+#pragma once
+// The search's transposition table: one flat block of 14-byte entries, one slot per key
+// ((KeyHi xor KeyLo) mod Count), always-replace. Not locked: one search uses it at a time.
+#include <cstdint>
+#include <memory>
+
+#include "framework/Primitives.h"
+
+#pragma pack(push, 1)
+struct TPositionEntry {
+    uint32_t KeyLo;
+    uint32_t KeyHi;
+    int32_t Value;
+    // bits 7..2: depth searched (0 .. 63); bits 1..0: bound kind (TBoundKind)
+    uint8_t DepthBound;
+    int8_t BestMove;
+};
+#pragma pack(pop)
+static_assert(sizeof(TPositionEntry) == PositionEntrySize, "entries are packed into 14 bytes");
+
+enum TBoundKind : uint8_t { bkEmpty = 0, bkExact = 1, bkUpper = 2, bkLower = 3 };
+
+class TPositionTable {
+public:
+    TPositionTable() = default;
+    TPositionTable(const TPositionTable&) = delete;
+    TPositionTable& operator=(const TPositionTable&) = delete;
+
+    // Sizes the table for a search: Branching^Depth entries, or MaxBytes when that is less.
+    void Allocate(int branching, int depth, uint32_t maxBytes);
+
+    // Bytes / 14 rounded up; at least one entry is always kept.
+    void SetSize(uint32_t bytes);
+    uint32_t GetSize() const { return count_ * PositionEntrySize; }
+
+    // The same count keeps the contents; any other count empties every entry.
+    // Raises std::bad_alloc when the block cannot be had.
+    void SetCount(uint32_t count);
+    uint32_t Count() const { return count_; }
+
+    // True with Score when the entry answers the window; BestMove is set whenever the key
+    // matches, whatever the depth.
+    bool Lookup(int depth, int alpha, int beta, int64_t key, int& score, int& bestMove) const;
+    void Store(int depth, TBoundKind bound, int64_t key, int score, int bestMove);
+
+    const TPositionEntry* Entries() const { return entries_.get(); }
+
+private:
+    std::unique_ptr<TPositionEntry[]> entries_;
+    uint32_t count_ = 0;
+
+    TPositionEntry& SlotOf(int64_t key) const {
+        auto bits = static_cast<uint64_t>(key);
+        uint32_t mixed = static_cast<uint32_t>(bits >> 32) ^ static_cast<uint32_t>(bits);
+        return entries_[mixed % count_];
+    }
+};

@@ -1,0 +1,147 @@
+#include "platform/core/Stream.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include "platform/core/Exceptions.h"
+
+void TStream::ReadBuffer(void* buffer, int64_t count) {
+    if (count < 0 || Read(buffer, count) != count)
+        throw EReadError("Stream read error");
+}
+
+// Fixed-width fields are little-endian whatever the host; assemble them byte by byte.
+template <typename T> static T ReadLittleEndian(TStream& stream) {
+    uint8_t bytes[sizeof(T)];
+    stream.ReadBuffer(bytes, sizeof(T));
+    std::make_unsigned_t<T> value = 0;
+    for (size_t i = sizeof(T); i-- > 0;)
+        value = static_cast<std::make_unsigned_t<T>>((value << 8) | bytes[i]);
+    return static_cast<T>(value);
+}
+
+template <typename T> static void WriteLittleEndian(TStream& stream, T value) {
+    uint8_t bytes[sizeof(T)];
+    auto bits = static_cast<std::make_unsigned_t<T>>(value);
+    for (size_t i = 0; i < sizeof(T); ++i, bits >>= 8)
+        bytes[i] = static_cast<uint8_t>(bits & 0xFF);
+    stream.WriteBuffer(bytes, sizeof(T));
+}
+
+uint8_t TStream::ReadU8() { return ReadLittleEndian<uint8_t>(*this); }
+int32_t TStream::ReadI32() { return ReadLittleEndian<int32_t>(*this); }
+uint32_t TStream::ReadU32() { return ReadLittleEndian<uint32_t>(*this); }
+int64_t TStream::ReadI64() { return ReadLittleEndian<int64_t>(*this); }
+uint64_t TStream::ReadU64() { return ReadLittleEndian<uint64_t>(*this); }
+void TStream::WriteU8(uint8_t value) { WriteLittleEndian(*this, value); }
+void TStream::WriteI32(int32_t value) { WriteLittleEndian(*this, value); }
+void TStream::WriteU32(uint32_t value) { WriteLittleEndian(*this, value); }
+void TStream::WriteI64(int64_t value) { WriteLittleEndian(*this, value); }
+void TStream::WriteU64(uint64_t value) { WriteLittleEndian(*this, value); }
+
+void TStream::CopyFrom(TStream& source, int64_t count) {
+    if (count == 0) {
+        source.SetPosition(0);
+        count = source.Size();
+    }
+    uint8_t buffer[8192];
+    while (count > 0) {
+        int64_t chunk = std::min<int64_t>(count, sizeof buffer);
+        source.ReadBuffer(buffer, chunk);
+        WriteBuffer(buffer, chunk);
+        count -= chunk;
+    }
+}
+
+int64_t TMemoryStream::Read(void* buffer, int64_t count) {
+    int64_t available = std::max<int64_t>(0, Size() - position_);
+    int64_t n = std::clamp<int64_t>(count, 0, available);
+    if (n > 0)
+        std::memcpy(buffer, data_.data() + position_, static_cast<size_t>(n));
+    position_ += n;
+    return n;
+}
+
+void TMemoryStream::Write(const void* buffer, int64_t count) {
+    if (count <= 0)
+        return;
+    if (position_ + count > Size())
+        data_.resize(static_cast<size_t>(position_ + count));
+    std::memcpy(data_.data() + position_, buffer, static_cast<size_t>(count));
+    position_ += count;
+}
+
+int64_t TMemoryStream::Seek(int64_t offset, TSeekOrigin origin) {
+    int64_t base = origin == TSeekOrigin::soBeginning ? 0
+                   : origin == TSeekOrigin::soCurrent ? position_
+                                                      : Size();
+    position_ = std::max<int64_t>(0, base + offset);
+    return position_;
+}
+
+void TMemoryStream::Clear() {
+    data_.clear();
+    position_ = 0;
+}
+
+void TMemoryStream::SetSize(int64_t size) {
+    data_.resize(static_cast<size_t>(std::max<int64_t>(0, size)));
+    position_ = std::min(position_, Size());
+}
+
+void TMemoryStream::Assign(std::vector<uint8_t> bytes) {
+    data_ = std::move(bytes);
+    position_ = 0;
+}
+
+TFileStream::TFileStream(const std::string& fileName, TFileMode mode) : fileName_(fileName) {
+    const char* how = mode == TFileMode::fmCreate ? "wb" : mode == TFileMode::fmOpenRead ? "rb" : "r+b";
+    file_ = std::fopen(fileName.c_str(), how);
+    if (!file_) {
+        const char* verb = mode == TFileMode::fmCreate ? "create" : "open";
+        throw EFOpenError("Cannot " + std::string(verb) + " file \"" + fileName + "\". " +
+                          std::strerror(errno));
+    }
+}
+
+TFileStream::~TFileStream() {
+    if (file_)
+        std::fclose(file_);
+}
+
+int64_t TFileStream::Read(void* buffer, int64_t count) {
+    if (count <= 0)
+        return 0;
+    return static_cast<int64_t>(std::fread(buffer, 1, static_cast<size_t>(count), file_));
+}
+
+void TFileStream::Write(const void* buffer, int64_t count) {
+    if (count <= 0)
+        return;
+    if (std::fwrite(buffer, 1, static_cast<size_t>(count), file_) != static_cast<size_t>(count))
+        throw EWriteError("Stream write error: " + fileName_);
+}
+
+int64_t TFileStream::Seek(int64_t offset, TSeekOrigin origin) {
+    int whence = origin == TSeekOrigin::soBeginning ? SEEK_SET
+                 : origin == TSeekOrigin::soCurrent ? SEEK_CUR
+                                                    : SEEK_END;
+    std::fseek(file_, static_cast<long>(offset), whence);
+    return Position();
+}
+
+int64_t TFileStream::Size() const {
+    long here = std::ftell(file_);
+    std::fseek(file_, 0, SEEK_END);
+    long size = std::ftell(file_);
+    std::fseek(file_, here, SEEK_SET);
+    return size;
+}
+
+int64_t TFileStream::Position() const { return std::ftell(file_); }
+
+void TFileStream::Flush() {
+    if (std::fflush(file_) != 0)
+        throw EWriteError("Stream write error: " + fileName_);
+}

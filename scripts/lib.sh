@@ -1,0 +1,8 @@
+# Shared by the scripts: configure a build folder once, then build it.
+configure_and_build() { # DIR [cmake options...]
+  local dir=$1; shift
+  if [ ! -f "$dir/build.ninja" ]; then
+    cmake -S . -B "$dir" -G Ninja "$@" || return 1
+  fi
+  cmake --build "$dir" --parallel "$(nproc)"
+}

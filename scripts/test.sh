@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Set-up, then the whole suite; then the suite under AddressSanitizer + UndefinedBehaviorSanitizer,
+# the threaded tests under ThreadSanitizer, and a bounded fuzzing run. Fails on any failure.
+set -uo pipefail
+cd "$(dirname "$0")/.."
+source scripts/lib.sh
+
+bash scripts/setup.sh || exit 1
+export QT_QPA_PLATFORM=offscreen
+status=0
+
+run_suite() { # DIR [ctest options...]
+  local dir=$1; shift
+  echo "== ctest in $dir $*"
+  ctest --test-dir "$dir" --output-on-failure --parallel "$(nproc)" "$@" || status=1
+}
+
+run_suite build
+
+configure_and_build build-asan -DCMAKE_BUILD_TYPE=Debug -DSANITIZE=address -DBUILD_BENCH=OFF || status=1
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp \
+  run_suite build-asan
+
+configure_and_build build-tsan -DCMAKE_BUILD_TYPE=Debug -DSANITIZE=thread -DBUILD_BENCH=OFF || status=1
+TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$PWD/scripts/tsan.supp" \
+  run_suite build-tsan -L threaded
+
+if [ -x scripts/fuzz.sh ]; then
+  bash scripts/fuzz.sh || status=1
+fi
+
+exit $status
