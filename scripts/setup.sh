@@ -5,11 +5,26 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(
-  build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
-  qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
-  libjpeg62-turbo-dev libturbojpeg0-dev
-  xvfb xauth xdotool x11-utils imagemagick fonts-dejavu-core
+  build-essential
+  cmake
+  ninja-build
+  pkg-config
+  clang
+  libclang-rt-14-dev
+  qt6-base-dev
+  qt6-base-dev-tools
+  qt6-multimedia-dev
+  libgtest-dev
+  libgmock-dev
+  libbenchmark-dev
+  libjpeg62-turbo-dev
+  libturbojpeg0-dev
+  xvfb
+  xauth
+  xdotool
+  x11-utils
+  imagemagick
+  fonts-dejavu-core
 )
 
 missing=()
