@@ -52,7 +52,11 @@ TGameState TGameBoard::GetGameState() {
 void TGameBoard::SaveToStream(TStream& stream) { stream.WriteU8(turn_); }
 
 void TGameBoard::LoadFromStream(TStream& stream) {
-    turn_ = stream.ReadU8();
+    uint8_t turn = stream.ReadU8();
+    // A damaged image must not leave a player the rules do not know.
+    if (turn > plSecond)
+        throw EReadError("Invalid player to move in a position image");
+    turn_ = turn;
     Changed();
 }
 

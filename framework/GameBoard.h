@@ -61,6 +61,8 @@ public:
     // The virtual constructor: a new position of Self's game.
     virtual std::unique_ptr<TGameBoard> Create() const = 0;
     virtual void SaveToStream(TStream& stream);
+    // Reads the Turn byte straight into Turn (no turn change) and calls Changed. A byte
+    // above 2 raises EReadError and leaves Self unchanged.
     virtual void LoadFromStream(TStream& stream);
     virtual void Describe(std::string& boardText, std::string& movesText) = 0;
     virtual void Reset() = 0;

@@ -1,45 +1,55 @@
 #include "framework/PositionTable.h"
 
-#include <cstring>
 #include <new>
 
+namespace {
+// The largest byte size whose entry count times 14 still fits in 32 bits.
+constexpr uint32_t MaxTableBytes = 4294967292u;
+
+constexpr uint32_t KeyLoOf(int64_t key) { return static_cast<uint32_t>(static_cast<uint64_t>(key)); }
+constexpr uint32_t KeyHiOf(int64_t key) { return static_cast<uint32_t>(static_cast<uint64_t>(key) >> 32); }
+} // namespace
+
 void TPositionTable::Allocate(int branching, int depth, uint32_t maxBytes) {
-    // Branching^Depth * 14, stopping as soon as it passes the limit (no overflow).
-    uint64_t estimate = 1;
-    bool exceeds = false;
-    for (int i = 0; i < depth && !exceeds; ++i) {
-        estimate *= static_cast<uint64_t>(branching > 0 ? branching : 0);
-        exceeds = estimate > maxBytes;
-    }
-    estimate *= PositionEntrySize;
-    if (exceeds || estimate >= maxBytes)
+    // Branching^Depth * 14, given up as soon as it passes the limit, so nothing overflows.
+    const uint64_t limit = maxBytes;
+    const uint64_t factor = branching > 0 ? static_cast<uint64_t>(branching) : 0;
+    uint64_t estimate = PositionEntrySize;
+    for (int i = 0; i < depth && estimate <= limit; ++i)
+        estimate *= factor;
+    if (estimate >= limit)
         SetSize(maxBytes);
     else
         SetSize(static_cast<uint32_t>(estimate));
 }
 
 void TPositionTable::SetSize(uint32_t bytes) {
-    uint32_t count = static_cast<uint32_t>((uint64_t{bytes} + PositionEntrySize - 1) / PositionEntrySize);
-    SetCount(count == 0 ? 1 : count);
+    if (bytes > MaxTableBytes)
+        bytes = MaxTableBytes;
+    SetCount((bytes + PositionEntrySize - 1) / PositionEntrySize);
 }
 
 void TPositionTable::SetCount(uint32_t count) {
+    if (count == 0)
+        count = 1;
     if (count == count_)
         return;
-    entries_.reset();
-    count_ = 0;
-    if (count == 0)
-        return;
-    entries_.reset(new TPositionEntry[count]); // raises std::bad_alloc
-    std::memset(entries_.get(), 0, size_t{count} * sizeof(TPositionEntry));
+    std::unique_ptr<TPositionEntry[]> block;
+    try {
+        block = std::make_unique<TPositionEntry[]>(count); // zero-filled: every entry empty
+    } catch (const std::bad_alloc&) {
+        throw EOutOfMemory();
+    }
+    entries_ = std::move(block);
     count_ = count;
 }
 
 bool TPositionTable::Lookup(int depth, int alpha, int beta, int64_t key, int& score,
                             int& bestMove) const {
+    if (count_ == 0)
+        return false;
     const TPositionEntry& entry = SlotOf(key);
-    auto bits = static_cast<uint64_t>(key);
-    if (entry.KeyHi != static_cast<uint32_t>(bits >> 32) || entry.KeyLo != static_cast<uint32_t>(bits))
+    if (entry.KeyHi != KeyHiOf(key) || entry.KeyLo != KeyLoOf(key))
         return false;
     bestMove = entry.BestMove;
     if (depth > (entry.DepthBound >> 2))
@@ -66,10 +76,11 @@ bool TPositionTable::Lookup(int depth, int alpha, int beta, int64_t key, int& sc
 }
 
 void TPositionTable::Store(int depth, TBoundKind bound, int64_t key, int score, int bestMove) {
+    if (count_ == 0)
+        return;
     TPositionEntry& entry = SlotOf(key);
-    auto bits = static_cast<uint64_t>(key);
-    entry.KeyLo = static_cast<uint32_t>(bits);
-    entry.KeyHi = static_cast<uint32_t>(bits >> 32);
+    entry.KeyLo = KeyLoOf(key);
+    entry.KeyHi = KeyHiOf(key);
     entry.DepthBound = static_cast<uint8_t>(depth * 4 + bound);
     entry.Value = score;
     entry.BestMove = static_cast<int8_t>(bestMove);

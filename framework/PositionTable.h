@@ -29,29 +29,34 @@ public:
     // Sizes the table for a search: Branching^Depth entries, or MaxBytes when that is less.
     void Allocate(int branching, int depth, uint32_t maxBytes);
 
-    // Bytes / 14 rounded up; at least one entry is always kept.
+    // Bytes / 14 rounded up; at least one entry is always kept, and never more than
+    // Count * 14 can express in 32 bits.
     void SetSize(uint32_t bytes);
     uint32_t GetSize() const { return count_ * PositionEntrySize; }
 
-    // The same count keeps the contents; any other count empties every entry.
-    // Raises std::bad_alloc when the block cannot be had.
+    // The same count keeps the contents; any other count empties every entry. A count of
+    // 0 keeps one entry, so a slot always exists. Raises EOutOfMemory when the block cannot
+    // be had; the table then stays as it was.
     void SetCount(uint32_t count);
     uint32_t Count() const { return count_; }
 
     // True with Score when the entry answers the window; BestMove is set whenever the key
-    // matches, whatever the depth.
+    // matches, whatever the depth. A table never sized answers nothing.
     bool Lookup(int depth, int alpha, int beta, int64_t key, int& score, int& bestMove) const;
+    // Overwrites the key's slot whatever it held; a table never sized stores nothing.
     void Store(int depth, TBoundKind bound, int64_t key, int score, int bestMove);
 
     const TPositionEntry* Entries() const { return entries_.get(); }
+    // The entry in the key's slot (whichever key it holds); the table must have been sized.
+    const TPositionEntry& EntryOf(int64_t key) const { return SlotOf(key); }
+    uint32_t SlotIndex(int64_t key) const {
+        auto bits = static_cast<uint64_t>(key);
+        return (static_cast<uint32_t>(bits >> 32) ^ static_cast<uint32_t>(bits)) % count_;
+    }
 
 private:
     std::unique_ptr<TPositionEntry[]> entries_;
     uint32_t count_ = 0;
 
-    TPositionEntry& SlotOf(int64_t key) const {
-        auto bits = static_cast<uint64_t>(key);
-        uint32_t mixed = static_cast<uint32_t>(bits >> 32) ^ static_cast<uint32_t>(bits);
-        return entries_[mixed % count_];
-    }
+    TPositionEntry& SlotOf(int64_t key) const { return entries_[SlotIndex(key)]; }
 };

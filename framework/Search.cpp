@@ -31,8 +31,11 @@ public:
                 bool moverWon = (state == gsSecondWon) != (node.Turn() == plFirst);
                 score = moverWon ? ScoreWin + depth : -(ScoreWin + depth);
             }
-        } else if (depth == 0 || abortFlag_.load(std::memory_order_relaxed) != AbortNone) {
-            if (abortFlag_.load(std::memory_order_relaxed) == AbortCancel)
+        } else if (uint8_t abort = abortFlag_.load(std::memory_order_relaxed);
+                   depth == 0 || abort != AbortNone) {
+            // One read per node: a cancel that arrives between two reads must not be taken
+            // for a play-now.
+            if (abort == AbortCancel)
                 throw EAbort();
             score = node.Evaluate();
         } else {

@@ -33,6 +33,12 @@ public:
     using Exception::Exception;
 };
 
+// A block of memory could not be had (the table of a search, for example).
+class EOutOfMemory : public Exception {
+public:
+    EOutOfMemory() : Exception("Out of memory") {}
+};
+
 // A file could not be opened or created.
 class EFOpenError : public Exception {
 public:

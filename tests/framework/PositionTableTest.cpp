@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include "framework/PositionTable.h"
+
+namespace {
+constexpr uint32_t DefaultMemory = 1048576;
+constexpr uint32_t WholeLimit = (DefaultMemory + 13) / 14; // 74899 entries
+
+int64_t KeyOf(uint32_t hi, uint32_t lo) {
+    return static_cast<int64_t>((uint64_t{hi} << 32) | lo);
+}
+} // namespace
+
+TEST(PositionTableTest, SizeRoundsUpAndKeepsOneEntry) {
+    struct Case {
+        uint32_t bytes;
+        uint32_t count;
+    };
+    for (Case c : {Case{15, 2}, Case{14, 1}, Case{1, 1}, Case{0, 1}, Case{28, 2}, Case{29, 3},
+                   Case{DefaultMemory, WholeLimit}}) {
+        TPositionTable table;
+        table.SetSize(c.bytes);
+        EXPECT_EQ(table.Count(), c.count) << c.bytes;
+        EXPECT_EQ(table.GetSize(), c.count * 14) << c.bytes;
+    }
+    TPositionTable table;
+    table.SetCount(0);
+    EXPECT_EQ(table.Count(), 1u);
+}
+
+TEST(PositionTableTest, AllocateEstimatesWithoutOverflow) {
+    struct Case {
+        int branching;
+        int depth;
+        uint32_t maxBytes;
+        uint32_t count;
+    };
+    for (Case c : {Case{10, 4, DefaultMemory, 10000}, Case{4, 8, DefaultMemory, 65536},
+                   Case{10, 5, DefaultMemory, WholeLimit}, Case{4, 16, DefaultMemory, WholeLimit},
+                   Case{10, 31, DefaultMemory, WholeLimit},
+                   Case{10, 0, DefaultMemory, 1}, Case{10, -3, DefaultMemory, 1},
+                   Case{10, 4, 0, 1}, Case{0, 4, DefaultMemory, 1}}) {
+        TPositionTable table;
+        table.Allocate(c.branching, c.depth, c.maxBytes);
+        EXPECT_EQ(table.Count(), c.count) << c.branching << "^" << c.depth << " in " << c.maxBytes;
+    }
+}
+
+TEST(PositionTableTest, AllocateKeepsContentsOnlyForTheSameSize) {
+    TPositionTable table;
+    table.Allocate(10, 4, DefaultMemory);
+    table.Store(3, bkExact, 12345, 77, 2);
+    table.Allocate(10, 4, DefaultMemory);
+    int score = 0, move = -1;
+    ASSERT_TRUE(table.Lookup(3, -100, 100, 12345, score, move));
+    EXPECT_EQ(score, 77);
+    EXPECT_EQ(move, 2);
+
+    table.Allocate(10, 5, DefaultMemory);
+    move = -1;
+    EXPECT_FALSE(table.Lookup(0, -100, 100, 12345, score, move));
+    EXPECT_EQ(move, -1);
+    for (uint32_t i = 0; i < table.Count(); ++i)
+        ASSERT_EQ(table.Entries()[i].DepthBound, 0);
+}
+
+TEST(PositionTableTest, BoundsAnswerOnlyOutsideTheWindowWithTheWindowEdge) {
+    struct Case {
+        TBoundKind bound;
+        int value;
+        int alpha, beta;
+        bool answers;
+        int score;
+    };
+    for (Case c : {Case{bkUpper, 40, 50, 100, true, 50}, Case{bkUpper, 40, 40, 100, true, 40},
+                   Case{bkUpper, 40, 30, 100, false, 0}, Case{bkLower, 60, -100, 50, true, 50},
+                   Case{bkLower, 60, -100, 70, false, 0}, Case{bkExact, 60, -100, 50, true, 60},
+                   Case{bkExact, -5, 10, 20, true, -5}}) {
+        TPositionTable table;
+        table.SetCount(16);
+        table.Store(4, c.bound, 99, c.value, 1);
+        int score = 0, move = -1;
+        EXPECT_EQ(table.Lookup(4, c.alpha, c.beta, 99, score, move), c.answers)
+            << int(c.bound) << " " << c.value << " (" << c.alpha << ", " << c.beta << ")";
+        EXPECT_EQ(score, c.score);
+        EXPECT_EQ(move, 1);
+    }
+}
+
+TEST(PositionTableTest, DeeperEntriesAnswerShallowerLookupsAndAlwaysYieldTheirMove) {
+    TPositionTable table;
+    table.SetCount(16);
+    table.Store(6, bkExact, 42, 9, 5);
+    for (int depth = 1; depth <= 6; ++depth) {
+        int score = 0, move = -1;
+        EXPECT_TRUE(table.Lookup(depth, -100, 100, 42, score, move)) << depth;
+        EXPECT_EQ(score, 9);
+    }
+    int score = 0, move = -1;
+    EXPECT_FALSE(table.Lookup(7, -100, 100, 42, score, move));
+    EXPECT_EQ(score, 0);
+    EXPECT_EQ(move, 5);
+
+    // A move of -1 comes back sign-extended.
+    table.Store(2, bkUpper, 43, 0, -1);
+    move = 7;
+    table.Lookup(3, 0, 1, 43, score, move);
+    EXPECT_EQ(move, -1);
+}
+
+TEST(PositionTableTest, KeysSharingASlotReplaceEachOther) {
+    TPositionTable table;
+    table.SetCount(10);
+    // hi xor lo is 3 and 13: both land in slot 3.
+    int64_t first = KeyOf(1, 2), second = KeyOf(0, 13);
+    ASSERT_EQ(table.SlotIndex(first), table.SlotIndex(second));
+    table.Store(5, bkExact, first, 1, 1);
+    table.Store(1, bkExact, second, 2, 2);
+    int score = 0, move = -1;
+    EXPECT_FALSE(table.Lookup(1, -100, 100, first, score, move));
+    EXPECT_EQ(move, -1) << "a miss touches nothing";
+    EXPECT_TRUE(table.Lookup(1, -100, 100, second, score, move));
+    EXPECT_EQ(score, 2);
+    // The halves are compared, not their xor.
+    EXPECT_FALSE(table.Lookup(1, -100, 100, KeyOf(13, 0), score, move));
+}
+
+TEST(PositionTableTest, SlotsUseUnsignedArithmetic) {
+    TPositionTable table;
+    table.SetCount(3);
+    // 0x80000001 is 2147483649, 0 mod 3 unsigned; as a signed value it would be negative.
+    for (int64_t key : {KeyOf(0x80000000u, 1), KeyOf(0xFFFFFFFFu, 0), int64_t{-1}, KeyOf(0, 0x80000000u)}) {
+        uint32_t mixed = static_cast<uint32_t>(static_cast<uint64_t>(key) >> 32) ^
+                         static_cast<uint32_t>(static_cast<uint64_t>(key));
+        EXPECT_EQ(table.SlotIndex(key), mixed % 3u);
+        table.Store(2, bkLower, key, -7, 0);
+        int score = 0, move = -1;
+        EXPECT_TRUE(table.Lookup(2, -100, -50, key, score, move));
+        EXPECT_EQ(&table.EntryOf(key), &table.Entries()[mixed % 3u]);
+    }
+}
+
+TEST(PositionTableTest, SameCountKeepsAnotherEmpties) {
+    TPositionTable table;
+    table.SetCount(8);
+    table.Store(1, bkExact, 5, 3, 0);
+    table.SetCount(8);
+    EXPECT_EQ(table.EntryOf(5).Value, 3);
+    table.SetCount(9);
+    EXPECT_EQ(table.EntryOf(5).Value, 0);
+    EXPECT_EQ(table.EntryOf(5).KeyLo, 0u);
+}
+
+TEST(PositionTableTest, UnsizedTableAnswersNothing) {
+    TPositionTable table;
+    int score = 0, move = -1;
+    table.Store(1, bkExact, 5, 3, 0);
+    EXPECT_FALSE(table.Lookup(0, -1, 1, 5, score, move));
+    EXPECT_EQ(table.Count(), 0u);
+}
