@@ -6,6 +6,7 @@
 
 #include "framework/Primitives.h"
 
+// Packed: fields may sit on odd addresses, so read them by value, never through a reference.
 #pragma pack(push, 1)
 struct TPositionEntry {
     uint32_t KeyLo;

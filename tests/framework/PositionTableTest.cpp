@@ -61,7 +61,7 @@ TEST(PositionTableTest, AllocateKeepsContentsOnlyForTheSameSize) {
     EXPECT_FALSE(table.Lookup(0, -100, 100, 12345, score, move));
     EXPECT_EQ(move, -1);
     for (uint32_t i = 0; i < table.Count(); ++i)
-        ASSERT_EQ(table.Entries()[i].DepthBound, 0);
+        ASSERT_EQ(+table.Entries()[i].DepthBound, 0);
 }
 
 TEST(PositionTableTest, BoundsAnswerOnlyOutsideTheWindowWithTheWindowEdge) {
@@ -145,10 +145,10 @@ TEST(PositionTableTest, SameCountKeepsAnotherEmpties) {
     table.SetCount(8);
     table.Store(1, bkExact, 5, 3, 0);
     table.SetCount(8);
-    EXPECT_EQ(table.EntryOf(5).Value, 3);
+    EXPECT_EQ(+table.EntryOf(5).Value, 3);
     table.SetCount(9);
-    EXPECT_EQ(table.EntryOf(5).Value, 0);
-    EXPECT_EQ(table.EntryOf(5).KeyLo, 0u);
+    EXPECT_EQ(+table.EntryOf(5).Value, 0);
+    EXPECT_EQ(+table.EntryOf(5).KeyLo, 0u);
 }
 
 TEST(PositionTableTest, UnsizedTableAnswersNothing) {

@@ -6,6 +6,8 @@
 #include "platform/core/TickSource.h"
 #include "tests/framework/support/TreeBoard.h"
 
+// Entry fields are packed and may be misaligned: they are read by value (unary +), never
+// bound to a reference.
 namespace {
 constexpr uint32_t Memory = 1048576;
 
@@ -17,7 +19,7 @@ protected:
     static const TPositionEntry& Stored(TGameTree& tree, int node) {
         int64_t key = tree.Node(node).key;
         const TPositionEntry& entry = tree.Table.EntryOf(key);
-        EXPECT_EQ(entry.KeyLo, static_cast<uint32_t>(key)) << "node " << node << " not stored";
+        EXPECT_EQ(+entry.KeyLo, static_cast<uint32_t>(key)) << "node " << node << " not stored";
         return entry;
     }
 };
@@ -45,7 +47,7 @@ TEST_F(SearchTest, DepthIsCutTo64) {
         EXPECT_EQ(tree.Created, 64) << depth;
         EXPECT_EQ(tree.Live, 1) << "per-ply positions freed";
         // A draw one ply down was stored at depth 63.
-        EXPECT_EQ(Stored(tree, 1).DepthBound, 63 * 4 + bkExact);
+        EXPECT_EQ(+Stored(tree, 1).DepthBound, 63 * 4 + bkExact);
     }
 }
 
@@ -94,8 +96,8 @@ TEST_F(SearchTest, FinishedGamesScoreByWinnerAndPliesLeft) {
         auto root = tree.NewBoard();
         int move = root->FindBestMove(c.depth, Memory, nullptr);
         const TPositionEntry& entry = Stored(tree, finished);
-        EXPECT_EQ(entry.Value, c.stored) << int(c.state) << "/" << int(c.turn);
-        EXPECT_EQ(entry.DepthBound, (c.depth - 1) * 4 + bkExact);
+        EXPECT_EQ(+entry.Value, c.stored) << int(c.state) << "/" << int(c.turn);
+        EXPECT_EQ(+entry.DepthBound, (c.depth - 1) * 4 + bkExact);
         EXPECT_EQ(move, c.chosen);
         EXPECT_EQ(tree.Evaluations, 0) << "finished games are never evaluated";
     }
@@ -109,7 +111,7 @@ TEST_F(SearchTest, QuickerWinsAndSlowerLossesArePreferred) {
         int win = tree.AddEnd(0, gsFirstWon);
         auto root = tree.NewBoard();
         EXPECT_EQ(root->FindBestMove(1, Memory, nullptr), 1);
-        EXPECT_EQ(Stored(tree, win).Value, -ScoreWin);
+        EXPECT_EQ(+Stored(tree, win).Value, -ScoreWin);
     }
     {
         // Move 0 wins two plies later than move 1.
@@ -119,8 +121,8 @@ TEST_F(SearchTest, QuickerWinsAndSlowerLossesArePreferred) {
         int win = tree.AddEnd(0, gsFirstWon);
         auto root = tree.NewBoard();
         EXPECT_EQ(root->FindBestMove(3, Memory, nullptr), 1);
-        EXPECT_EQ(Stored(tree, win).Value, -(ScoreWin + 2));
-        EXPECT_EQ(Stored(tree, slow).Value, -ScoreWin);
+        EXPECT_EQ(+Stored(tree, win).Value, -(ScoreWin + 2));
+        EXPECT_EQ(+Stored(tree, slow).Value, -ScoreWin);
     }
     {
         // Both moves lose; move 1 loses two plies later.
@@ -130,8 +132,8 @@ TEST_F(SearchTest, QuickerWinsAndSlowerLossesArePreferred) {
         tree.AddEnd(tree.Add(tree.Add(slow)), gsSecondWon);
         auto root = tree.NewBoard();
         EXPECT_EQ(root->FindBestMove(4, Memory, nullptr), 1);
-        EXPECT_EQ(Stored(tree, 1).Value, ScoreWin + 2);
-        EXPECT_EQ(Stored(tree, slow).Value, ScoreWin);
+        EXPECT_EQ(+Stored(tree, 1).Value, ScoreWin + 2);
+        EXPECT_EQ(+Stored(tree, slow).Value, ScoreWin);
     }
 }
 
@@ -161,9 +163,9 @@ TEST_F(SearchTest, TableMoveIsSearchedFirstAndMoveZeroInItsPlace) {
         expected.push_back(other);
         EXPECT_EQ(tree.Played, expected) << "table move " << c.tableMove;
         const TPositionEntry& entry = Stored(tree, node);
-        EXPECT_EQ(entry.BestMove, 4);
-        EXPECT_EQ(entry.Value, 9);
-        EXPECT_EQ(entry.DepthBound, 1 * 4 + bkExact);
+        EXPECT_EQ(+entry.BestMove, 4);
+        EXPECT_EQ(+entry.Value, 9);
+        EXPECT_EQ(+entry.DepthBound, 1 * 4 + bkExact);
     }
 }
 
@@ -176,8 +178,8 @@ TEST_F(SearchTest, RootIsNeitherLookedUpNorStored) {
     auto root = tree.NewBoard();
     EXPECT_EQ(root->FindBestMove(1, Memory, nullptr), 1);
     const TPositionEntry& entry = tree.Table.EntryOf(tree.Node(0).key);
-    EXPECT_EQ(entry.Value, 5);
-    EXPECT_EQ(entry.BestMove, 0);
+    EXPECT_EQ(+entry.Value, 5);
+    EXPECT_EQ(+entry.BestMove, 0);
 }
 
 TEST_F(SearchTest, CutOffReturnsTheValueThatReachedBeta) {
@@ -195,11 +197,11 @@ TEST_F(SearchTest, CutOffReturnsTheValueThatReachedBeta) {
     EXPECT_EQ(root->FindBestMove(3, Memory, nullptr), 0);
 
     const TPositionEntry& cut = Stored(tree, y2);
-    EXPECT_EQ(cut.Value, 50);
-    EXPECT_EQ(cut.DepthBound, 1 * 4 + bkLower);
-    EXPECT_EQ(cut.BestMove, 0);
+    EXPECT_EQ(+cut.Value, 50);
+    EXPECT_EQ(+cut.DepthBound, 1 * 4 + bkLower);
+    EXPECT_EQ(+cut.BestMove, 0);
     EXPECT_EQ(std::count(tree.Played.begin(), tree.Played.end(), skipped), 0);
-    EXPECT_EQ(Stored(tree, x).Value, -10);
+    EXPECT_EQ(+Stored(tree, x).Value, -10);
 }
 
 TEST_F(SearchTest, NodeThatRaisesNothingReturnsItsAlphaAndKeepsTheTableMove) {
@@ -218,9 +220,9 @@ TEST_F(SearchTest, NodeThatRaisesNothingReturnsItsAlphaAndKeepsTheTableMove) {
     root->FindBestMove(4, Memory, nullptr);
 
     const TPositionEntry& entry = Stored(tree, w);
-    EXPECT_EQ(entry.Value, -10);
-    EXPECT_EQ(entry.DepthBound, 1 * 4 + bkUpper);
-    EXPECT_EQ(entry.BestMove, 1);
+    EXPECT_EQ(+entry.Value, -10);
+    EXPECT_EQ(+entry.DepthBound, 1 * 4 + bkUpper);
+    EXPECT_EQ(+entry.BestMove, 1);
     auto at = std::find(tree.Played.begin(), tree.Played.end(), m1);
     ASSERT_NE(at, tree.Played.end());
     EXPECT_EQ(*(at + 1), m0);
