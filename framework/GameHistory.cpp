@@ -1,0 +1,277 @@
+#include "framework/GameHistory.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int MinSquare = -1;
+constexpr int MaxSquare = 63;
+
+[[noreturn]] void Damaged(const char* what) {
+    throw EDamagedGame(std::string("Damaged game: ") + what);
+}
+
+bool ReadFlag(TStream& stream, const char* what) {
+    uint8_t value = stream.ReadU8();
+    if (value > 1)
+        Damaged(what);
+    return value == 1;
+}
+
+// Reads one position image of the game into board and returns the bytes it took; a Turn
+// above 2 is damage (the game's reader checks its own payload).
+int64_t ReadImage(TGameBoard& board, TStream& stream) {
+    const int64_t start = stream.Position();
+    board.LoadFromStream(stream);
+    if (board.Turn() > plSecond)
+        Damaged("player to move out of range");
+    return stream.Position() - start;
+}
+
+} // namespace
+
+void TGameHistoryRec::Assign(const TPersistent& source) {
+    if (auto* record = dynamic_cast<const TGameHistoryRec*>(&source)) {
+        if (record == this)
+            return;
+        Position.Clear();
+        if (record->Position.Size() > 0)
+            Position.Write(record->Position.Memory(), record->Position.Size());
+        Path = record->Path;
+        Time = record->Time;
+        TurnEnded = record->TurnEnded;
+    } else if (auto* board = dynamic_cast<const TGameBoard*>(&source)) {
+        Position.SetPosition(0);
+        // Saving does not change a position.
+        const_cast<TGameBoard*>(board)->SaveToStream(Position);
+        Position.SetSize(Position.Position());
+    } else {
+        TPersistent::Assign(source);
+    }
+}
+
+void TGameHistoryRec::AssignTo(TPersistent& target) const {
+    if (auto* board = dynamic_cast<TGameBoard*>(&target)) {
+        Position.SetPosition(0);
+        board->LoadFromStream(Position);
+    } else {
+        TPersistent::AssignTo(target);
+    }
+}
+
+std::unique_ptr<TGameHistoryRec> TGameHistoryRec::Create() const {
+    return std::make_unique<TGameHistoryRec>();
+}
+
+void TGameHistoryRec::Clear() {
+    Position.Clear();
+    Path.clear();
+    Time = 0;
+    TurnEnded = false;
+}
+
+void TGameHistoryRec::SaveToStream(TStream& stream) const {
+    stream.WriteI32(static_cast<int32_t>(Position.Size()));
+    if (Position.Size() > 0)
+        stream.WriteBuffer(Position.Memory(), Position.Size());
+    stream.WriteI32(static_cast<int32_t>(Path.size()));
+    for (int32_t square : Path)
+        stream.WriteI32(square);
+    stream.WriteU32(Time);
+    stream.WriteU8(TurnEnded ? 1 : 0);
+}
+
+void TGameHistoryRec::LoadFromStream(TStream& stream) {
+    // Everything is read into locals first, so a damaged record leaves this one as it was.
+    const int32_t size = stream.ReadI32();
+    if (size < 0 || size > stream.Remaining())
+        Damaged("position image size out of range");
+    std::vector<uint8_t> image(static_cast<size_t>(size));
+    if (size > 0)
+        stream.ReadBuffer(image.data(), size);
+    const int32_t length = stream.ReadI32();
+    if (length < 0 || length > stream.Remaining() / 4)
+        Damaged("path length out of range");
+    TMovementPath path(static_cast<size_t>(length));
+    for (int32_t& square : path) {
+        square = stream.ReadI32();
+        if (square < MinSquare || square > MaxSquare)
+            Damaged("path square out of range");
+    }
+    const uint32_t time = stream.ReadU32();
+    const bool turnEnded = ReadFlag(stream, "turn-ended flag out of range");
+
+    Position.Assign(std::move(image));
+    Path = std::move(path);
+    Time = time;
+    TurnEnded = turnEnded;
+}
+
+void TGameHistoryRec::AppendPath(const TMovementPath& newPath, int high) {
+    high = std::min(high, static_cast<int>(newPath.size()) - 1);
+    if (high < 0)
+        return;
+    size_t first = !Path.empty() && Path.back() == newPath[0] ? 1 : 0;
+    Path.insert(Path.end(), newPath.begin() + static_cast<std::ptrdiff_t>(first),
+                newPath.begin() + high + 1);
+}
+
+TGameHistory::TGameHistory(TGameBoardClass boardClass)
+    : boardClass_(boardClass), initialBoard_(boardClass.Create()) {
+    initialBoard_->OnChange = [this](TGameBoard*) { Clear(); };
+}
+
+TGameHistory::~TGameHistory() {
+    updateCount_ = -1;
+    initialBoard_->OnChange = nullptr;
+    records_.clear();
+}
+
+int TGameHistory::IndexOf(const TGameHistoryRec* record) const {
+    for (int i = 0; i < Count(); ++i)
+        if (records_[static_cast<size_t>(i)].get() == record)
+            return i;
+    return -1;
+}
+
+void TGameHistory::SetCurrent(int value) {
+    if (value == current_)
+        return;
+    current_ = value;
+    Changed();
+}
+
+void TGameHistory::Notify() { Changed(); }
+
+void TGameHistory::Changed() {
+    if (updateCount_ == 0 && OnChange)
+        OnChange(this);
+}
+
+void TGameHistory::EndUpdate() {
+    --updateCount_;
+    if (updateCount_ == 0)
+        Changed();
+}
+
+void TGameHistory::RemoveFrom(int count) {
+    while (Count() > count) {
+        records_.pop_back();
+        Notify();
+    }
+}
+
+void TGameHistory::Clear() {
+    SetCurrent(0);
+    RemoveFrom(0);
+}
+
+void TGameHistory::AddMove(std::unique_ptr<TGameHistoryRec> record) {
+    BeginUpdate();
+    try {
+        RemoveFrom(std::max(current_, 0));
+        records_.push_back(std::move(record));
+        Notify();
+        current_ = Count();
+        finished_ = false;
+    } catch (...) {
+        EndUpdate();
+        throw;
+    }
+    EndUpdate();
+}
+
+void TGameHistory::SaveToStream(TStream& stream) {
+    initialBoard_->SaveToStream(stream);
+    stream.WriteI32(Count());
+    for (const auto& record : records_)
+        record->SaveToStream(stream);
+    stream.WriteI32(current_);
+    stream.WriteU8(finished_ ? 1 : 0);
+}
+
+void TGameHistory::LoadFromStream(TStream& stream) {
+    BeginUpdate();
+    try {
+        // The whole game is read and checked before anything of this history changes.
+        auto initial = boardClass_.Create();
+        const int64_t imageSize = ReadImage(*initial, stream);
+        const int32_t count = stream.ReadI32();
+        // The smallest record: its image, the size, the path length, time and flag.
+        const int64_t minRecord = imageSize + 4 + 4 + 4 + 1;
+        if (count < 0 || count > stream.Remaining() / minRecord)
+            Damaged("record count out of range");
+        std::vector<std::unique_ptr<TGameHistoryRec>> records;
+        records.reserve(static_cast<size_t>(count));
+        auto check = boardClass_.Create();
+        for (int32_t i = 0; i < count; ++i) {
+            auto record = std::make_unique<TGameHistoryRec>();
+            record->LoadFromStream(stream);
+            if (record->Position.Size() != imageSize || ReadImage(*check, record->Position) != imageSize)
+                Damaged("position image of the wrong size");
+            record->Position.SetPosition(0);
+            records.push_back(std::move(record));
+        }
+        const int32_t current = stream.ReadI32();
+        if (current < 0 || current > count)
+            Damaged("current move out of range");
+        const bool finished = ReadFlag(stream, "finished flag out of range");
+
+        Clear();
+        // Its change empties the history once more, harmlessly.
+        initialBoard_->Assign(*initial);
+        records_ = std::move(records);
+        current_ = current;
+        finished_ = finished;
+    } catch (...) {
+        EndUpdate();
+        throw;
+    }
+    EndUpdate();
+}
+
+int TGameHistory::IndexOfMove(TPlayer player, int moveNo) const {
+    const int target = player == initialBoard_->Turn() ? 2 * moveNo - 1 : 2 * moveNo;
+    int turn = 1;
+    for (int i = 0; i < Count(); ++i) {
+        if (target == turn)
+            return i;
+        if (target < turn)
+            return -1;
+        if (records_[static_cast<size_t>(i)]->TurnEnded)
+            ++turn;
+    }
+    return -1;
+}
+
+int TGameHistory::MoveNumberAt(TPlayer player, int index) const {
+    int number = 1;
+    bool own = player == initialBoard_->Turn();
+    const int last = std::min(index, Count());
+    for (int i = 0; i < last; ++i) {
+        if (records_[static_cast<size_t>(i)]->TurnEnded) {
+            if (own)
+                ++number;
+            own = !own;
+        }
+    }
+    return number;
+}
+
+uint32_t TGameHistory::PlayerTime(TPlayer player, int maxMove) const {
+    uint32_t sum = 0;
+    bool own = player == initialBoard_->Turn();
+    int number = own ? 1 : 0;
+    for (const auto& record : records_) {
+        if (number > maxMove)
+            break;
+        if (own)
+            sum += record->Time;
+        if (record->TurnEnded) {
+            own = !own;
+            if (own)
+                ++number;
+        }
+    }
+    return sum;
+}
