@@ -1,5 +1,11 @@
 #include "framework/Animator.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <thread>
+
+#include "platform/core/TickSource.h"
+
 TAnimator::TAnimator(TGameProgram program, TAnimationHost& host, TMessageSink* sink)
     : program_(program), host_(host), sink_(sink) {
     Start();
@@ -10,8 +16,58 @@ TAnimator::~TAnimator() {
     WaitFor();
 }
 
-bool TAnimator::Animate(const TMovementPath&, int, bool) { return false; }
-bool TAnimator::WaitForIdle(bool) { return idleEvent_.WaitFor(INFINITE) == WAIT_OBJECT_0; }
+TAnimationPath TAnimator::TakePath(const TMovementPath& path, int high, bool reverse) {
+    TAnimationPath result;
+    high = std::min(high, static_cast<int>(path.size()) - 1);
+    for (int i = 0; i <= high; ++i) {
+        TAnimationSquare place;
+        place.Entry = path[static_cast<size_t>(reverse ? high - i : i)];
+        place.Square = place.Entry >= 0 ? place.Entry : -place.Entry - 1;
+        place.Piece = host_.GetSquarePiece(place.Square);
+        place.Rect = host_.GetSquareRect(place.Square);
+        result.Squares.push_back(place);
+    }
+    const TPoint image = host_.GetPieceImageSize();
+    const int squareSize = host_.GetSquareSize();
+    result.HotSpot = TPoint{(image.X - squareSize) / 2, (image.Y - squareSize) / 2};
+    return result;
+}
+
+void TAnimator::StartJob(const TMovementPath& path, int high, bool reverse) {
+    Aborted.store(false, std::memory_order_relaxed);
+    path_ = TakePath(path, high, reverse);
+    uint32_t job = job_.load(std::memory_order_relaxed) + 1;
+    if (job == 0)
+        job = 1;
+    job_.store(job, std::memory_order_relaxed);
+    animationJob_ = job;
+    idleEvent_.ResetEvent();
+    goEvent_.SetEvent();
+    std::this_thread::yield();
+}
+
+bool TAnimator::Animate(const TMovementPath& path, int high, bool reverse) {
+    high = std::min(high, static_cast<int>(path.size()) - 1);
+    if (high + 1 < 2)
+        return false;
+    if (program_ == TGameProgram::Hopstone) {
+        if (Busy())
+            return false;
+        StartJob(path, high, reverse);
+        return true;
+    }
+    if (Busy() && host_.WaitPumping(idleEvent_, true) != WAIT_OBJECT_0)
+        return false;
+    StartJob(path, high, reverse);
+    host_.WaitPumping(idleEvent_, false);
+    return true;
+}
+
+bool TAnimator::WaitForIdle(bool pump) {
+    if (pump)
+        return host_.WaitPumping(idleEvent_, true) == WAIT_OBJECT_0;
+    return idleEvent_.WaitFor(INFINITE) == WAIT_OBJECT_0;
+}
 
 void TAnimator::Shutdown() {
     Aborted.store(true, std::memory_order_relaxed);
@@ -30,15 +86,101 @@ TWindowHandle TAnimator::NotifyWindow() const {
     return notifyWindow_;
 }
 
-void TAnimator::AnimatePath(const TAnimationPath&, int) {}
-TAnimationPath TAnimator::TakePath(const TMovementPath&, int, bool) { return {}; }
-
-void TAnimator::Post(uint32_t, intptr_t, intptr_t, uint32_t) {}
-void TAnimator::StartJob(const TMovementPath&, int, bool) {}
+void TAnimator::Post(uint32_t msg, intptr_t wParam, intptr_t lParam, uint32_t job) {
+    std::lock_guard lock(notifyLock_);
+    if (!Terminated() && notifyWindow_ != 0 && sink_)
+        sink_->PostMessage(notifyWindow_, TWindowMessage{msg, wParam, lParam, job});
+}
 
 void TAnimator::Execute() {
     while (!Terminated()) {
         goEvent_.WaitFor(INFINITE);
+        if (!Terminated()) {
+            const uint32_t job = animationJob_;
+            try {
+                Post(GBM_ANIMATEBEGIN, 0, 0, job);
+                if (!Terminated()) {
+                    try {
+                        AnimatePath(path_, static_cast<int>(path_.Squares.size()) - 1);
+                    } catch (...) {
+                        // A failed animation ends quietly; the piece is already down.
+                    }
+                    Post(GBM_ANIMATEEND, 0, Aborted.load(std::memory_order_relaxed) ? 1 : 0, job);
+                }
+            } catch (...) {
+            }
+            path_.Squares.clear();
+        }
         idleEvent_.SetEvent();
     }
+}
+
+void TAnimator::StepTowards(TPoint& current, TPoint target, TPoint step, bool horizontal,
+                            bool vertical, uint32_t& lastStep) {
+    for (;;) {
+        const bool reached = (!horizontal || current.X == target.X) && (!vertical || current.Y == target.Y);
+        if (reached || Aborted.load(std::memory_order_relaxed))
+            return;
+        if (horizontal && current.X != target.X)
+            current.X += step.X;
+        if (vertical && current.Y != target.Y)
+            current.Y += step.Y;
+        host_.ImageMovedTo(current);
+        const uint32_t delay = Delay.load(std::memory_order_relaxed);
+        while (GetTickCount() - lastStep < delay && !Aborted.load(std::memory_order_relaxed))
+            std::this_thread::yield();
+        lastStep = GetTickCount();
+    }
+}
+
+void TAnimator::AnimatePath(const TAnimationPath& path, int high) {
+    high = std::min(high, static_cast<int>(path.Squares.size()) - 1);
+    if (high + 1 < 2)
+        return;
+    const auto& squares = path.Squares;
+    int moving = -1;
+    TPoint current;
+    auto lift = [&](const TAnimationSquare& place) {
+        moving = place.Piece;
+        current = TPoint{place.Rect.Left, place.Rect.Top};
+        host_.PieceLifted(place.Square, moving, path.HotSpot, current);
+    };
+    lift(squares[0]);
+    uint32_t lastStep = GetTickCount();
+    try {
+        for (int i = 1; i <= high; ++i) {
+            const TAnimationSquare& place = squares[static_cast<size_t>(i)];
+            if (place.Entry < 0) {
+                host_.PieceDropped(squares[static_cast<size_t>(i - 1)].Square, moving);
+                lift(place);
+            }
+            const TPoint target{place.Rect.Left, place.Rect.Top};
+            if (!Aborted.load(std::memory_order_relaxed)) {
+                // A step of 0 would never arrive (and the correction would divide by it).
+                const int step = std::max<int>(1, Step.load(std::memory_order_relaxed));
+                const int dx = target.X - current.X;
+                const int dy = target.Y - current.Y;
+                const TPoint delta{dx < 0 ? -step : step, dy < 0 ? -step : step};
+                // The rest is then a whole number of steps.
+                current.X += dx % delta.X;
+                current.Y += dy % delta.Y;
+                if (std::abs(dx) == std::abs(dy))
+                    StepTowards(current, target, delta, true, true, lastStep);
+                else if (dx == 0)
+                    StepTowards(current, target, delta, false, true, lastStep);
+                else if (dy == 0)
+                    StepTowards(current, target, delta, true, false, lastStep);
+                else {
+                    const bool horizontalFirst = (GetTickCount() & 1) != 0;
+                    StepTowards(current, target, delta, horizontalFirst, !horizontalFirst, lastStep);
+                    StepTowards(current, target, delta, !horizontalFirst, horizontalFirst, lastStep);
+                }
+            }
+            current = target;
+        }
+    } catch (...) {
+        host_.PieceDropped(squares[static_cast<size_t>(high)].Square, moving);
+        throw;
+    }
+    host_.PieceDropped(squares[static_cast<size_t>(high)].Square, moving);
 }

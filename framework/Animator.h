@@ -21,7 +21,11 @@ struct TAnimationSquare {
     int Piece = -1;
     TRect Rect;
 };
-using TAnimationPath = std::vector<TAnimationSquare>;
+struct TAnimationPath {
+    std::vector<TAnimationSquare> Squares;
+    // Centres the piece image on a square: ((image width - SquareSize) div 2, likewise).
+    TPoint HotSpot;
+};
 
 class TAnimator : public TThread {
 public:
@@ -59,6 +63,9 @@ protected:
 private:
     void Post(uint32_t msg, intptr_t wParam, intptr_t lParam, uint32_t job);
     void StartJob(const TMovementPath& path, int high, bool reverse);
+    // Steps the image from current towards target on the axes given; false once aborted.
+    void StepTowards(TPoint& current, TPoint target, TPoint step, bool horizontal, bool vertical,
+                     uint32_t& lastStep);
 
     const TGameProgram program_;
     TAnimationHost& host_;
@@ -69,7 +76,6 @@ private:
     TEvent goEvent_{false, false};
     // Written by the GUI thread only while idle, emptied by the animation thread.
     TAnimationPath path_;
-    TPoint hotSpot_; // taken with the path
     std::atomic<uint32_t> job_{0};
     uint32_t animationJob_ = 0;
 };
