@@ -70,9 +70,10 @@ bool TAnimator::WaitForIdle(bool pump) {
 }
 
 void TAnimator::Shutdown() {
+    // Terminated first: a search that ends on the abort must already see it and post nothing.
+    Terminate();
     Aborted.store(true, std::memory_order_relaxed);
     SetPriority(TThreadPriority::tpTimeCritical);
-    Terminate();
     goEvent_.SetEvent();
 }
 

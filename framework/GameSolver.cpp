@@ -33,9 +33,10 @@ bool TGameSolver::Solve(TGameBoard& board) {
 bool TGameSolver::WaitForIdle() { return idleEvent_.WaitFor(INFINITE) == WAIT_OBJECT_0; }
 
 void TGameSolver::Shutdown() {
+    // Terminated first: a search that ends on the abort must already see it and post nothing.
+    Terminate();
     AbortFlag.store(AbortCancel, std::memory_order_relaxed);
     SetPriority(TThreadPriority::tpTimeCritical);
-    Terminate();
     goEvent_.SetEvent();
 }
 
