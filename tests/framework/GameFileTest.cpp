@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <string>
+#include <unistd.h>
+
+#include "framework/GameFile.h"
+#include "framework/GameHistory.h"
+#include "platform/core/Stream.h"
+#include "tests/framework/support/SampleBoard.h"
+
+namespace {
+
+std::vector<uint8_t> Saved(const std::string& title, TGameProgram program) {
+    TGameHistory history(GameBoardClassOf<TSampleBoard>());
+    history.InitialBoard().Reset();
+    TMemoryStream stream;
+    SaveGameFile(stream, title, program, history);
+    return stream.Bytes();
+}
+
+} // namespace
+
+TEST(GameFileTest, HeaderNamesTheProgramInItsCharacterWidth) {
+    auto hop = Saved("Hopstone", TGameProgram::Hopstone);
+    const std::vector<uint8_t> hopHeader{0x0B, 0, 0, 0, 'H', 'o', 'p', 's', 't', 'o', 'n', 'e', '[', '3', ']'};
+    ASSERT_GE(hop.size(), hopHeader.size());
+    EXPECT_TRUE(std::equal(hopHeader.begin(), hopHeader.end(), hop.begin()));
+    // An empty game: header, initial image, count, current, finished (41 bytes for Checkers).
+    EXPECT_EQ(hop.size(), 4u + 11 + TSampleBoard::ImageSize + 4 + 4 + 1);
+
+    auto flip = Saved("Flipstone", TGameProgram::Flipstone);
+    ASSERT_GE(flip.size(), 28u);
+    EXPECT_EQ(flip[0], 0x0C);
+    EXPECT_EQ(flip[4], 'F');
+    EXPECT_EQ(flip[5], 0);
+    EXPECT_EQ(flip[26], ']');
+    EXPECT_EQ(flip[27], 0);
+    EXPECT_EQ(flip.size(), 4u + 24 + TSampleBoard::ImageSize + 9);
+}
+
+TEST(GameFileTest, OnlyTheSameProgramsExactHeaderIsAccepted) {
+    struct Case {
+        const char* savedTitle;
+        TGameProgram savedBy;
+        const char* openTitle;
+        TGameProgram openedBy;
+        bool accepted;
+    } cases[] = {
+        {"Hopstone", TGameProgram::Hopstone, "Hopstone", TGameProgram::Hopstone, true},
+        {"Flipstone", TGameProgram::Flipstone, "Flipstone", TGameProgram::Flipstone, true},
+        {"Hopstone", TGameProgram::Hopstone, "Flipstone", TGameProgram::Flipstone, false},
+        {"Flipstone", TGameProgram::Flipstone, "Hopstone", TGameProgram::Hopstone, false},
+        {"Hopstone", TGameProgram::Hopstone, "HOPSTONE", TGameProgram::Hopstone, false},
+        {"Hopstone", TGameProgram::Hopstone, "Hopstone", TGameProgram::Flipstone, false},
+    };
+    for (const auto& c : cases) {
+        TMemoryStream stream;
+        stream.Assign(Saved(c.savedTitle, c.savedBy));
+        TGameHistory history(GameBoardClassOf<TSampleBoard>());
+        history.InitialBoard().Reset();
+        history.AddMove(std::make_unique<TGameHistoryRec>());
+        if (c.accepted) {
+            EXPECT_NO_THROW(LoadGameFile(stream, c.openTitle, c.openedBy, history)) << c.openTitle;
+            EXPECT_EQ(history.Count(), 0);
+        } else {
+            try {
+                LoadGameFile(stream, c.openTitle, c.openedBy, history);
+                ADD_FAILURE() << c.openTitle << " accepted";
+            } catch (const EInvalidGameFile& error) {
+                EXPECT_EQ(std::string(error.what()), std::string("Invalid ") + c.openTitle + " File");
+            }
+            EXPECT_EQ(history.Count(), 1) << c.openTitle;
+        }
+    }
+}
+
+TEST(GameFileTest, BrokenHeaderLengthsAreNotAGameFile) {
+    for (int32_t length : {-1, 0x7FFFFFFF, 10, 12}) {
+        TMemoryStream stream;
+        stream.WriteI32(length);
+        for (char ch : std::string("Hopstone[3]"))
+            stream.WriteU8(static_cast<uint8_t>(ch));
+        stream.SetPosition(0);
+        EXPECT_THROW(ReadGameFileHeader(stream, "Hopstone", TGameProgram::Hopstone), EInvalidGameFile) << length;
+    }
+}
+
+TEST(GameFileTest, ReplacingWriteKeepsTheEarlierFileWhenItFails) {
+    const auto dir = std::filesystem::temp_directory_path() / ("gamefile-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const std::string name = (dir / "game.ckr").string();
+    WriteFileReplacing(name, [](TStream& s) { s.WriteU32(0x11223344); });
+    EXPECT_EQ(std::filesystem::file_size(name), 4u);
+
+    EXPECT_THROW(WriteFileReplacing(name,
+                                    [](TStream& s) {
+                                        s.WriteU64(1);
+                                        throw EWriteError("disk full");
+                                    }),
+                 EWriteError);
+    EXPECT_EQ(std::filesystem::file_size(name), 4u);
+    EXPECT_FALSE(std::filesystem::exists(name + ".part"));
+
+    WriteFileReplacing(name, [](TStream& s) { s.WriteU64(2); });
+    EXPECT_EQ(std::filesystem::file_size(name), 8u);
+
+    const std::string missing = (dir / "no-such-folder" / "game.ckr").string();
+    try {
+        WriteFileReplacing(missing, [](TStream&) {});
+        ADD_FAILURE() << "wrote into a missing folder";
+    } catch (const EFOpenError& error) {
+        EXPECT_NE(std::string(error.what()).find("game.ckr\""), std::string::npos) << error.what();
+    }
+    std::filesystem::remove_all(dir);
+}
