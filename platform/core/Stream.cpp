@@ -23,7 +23,8 @@ template <typename T> static T ReadLittleEndian(TStream& stream) {
 
 template <typename T> static void WriteLittleEndian(TStream& stream, T value) {
     uint8_t bytes[sizeof(T)];
-    auto bits = static_cast<std::make_unsigned_t<T>>(value);
+    // 64 bits wide, so that clang sees no shift as wide as an 8-bit type.
+    uint64_t bits = static_cast<std::make_unsigned_t<T>>(value);
     for (size_t i = 0; i < sizeof(T); ++i, bits >>= 8)
         bytes[i] = static_cast<uint8_t>(bits & 0xFF);
     stream.WriteBuffer(bytes, sizeof(T));

@@ -1,0 +1,22 @@
+#include "fuzz/FuzzGames.h"
+
+#include "tests/framework/support/SampleBoard.h"
+#ifdef FUZZ_OTHELLO
+#include "games/othello/OthelloBoard.h"
+#endif
+#ifdef FUZZ_CHECKERS
+#include "games/checkers/CheckersBoard.h"
+#endif
+
+const std::vector<TFuzzGame>& FuzzGames() {
+    static const std::vector<TFuzzGame> games{
+        {"sample", GameBoardClassOf<TSampleBoard>()},
+#ifdef FUZZ_OTHELLO
+        {"othello", GameBoardClassOf<TOthelloBoard>()},
+#endif
+#ifdef FUZZ_CHECKERS
+        {"checkers", GameBoardClassOf<TCheckersBoard>()},
+#endif
+    };
+    return games;
+}
