@@ -7,7 +7,7 @@
 #include "platform/core/TickSource.h"
 
 TAnimator::TAnimator(TGameProgram program, TAnimationHost& host, TMessageSink* sink)
-    : program_(program), host_(host), sink_(sink) {
+    : TWorkerThread(sink), program_(program), host_(host) {
     Start();
 }
 
@@ -36,14 +36,7 @@ TAnimationPath TAnimator::TakePath(const TMovementPath& path, int high, bool rev
 void TAnimator::StartJob(const TMovementPath& path, int high, bool reverse) {
     Aborted.store(false, std::memory_order_relaxed);
     path_ = TakePath(path, high, reverse);
-    uint32_t job = job_.load(std::memory_order_relaxed) + 1;
-    if (job == 0)
-        job = 1;
-    job_.store(job, std::memory_order_relaxed);
-    animationJob_ = job;
-    idleEvent_.ResetEvent();
-    goEvent_.SetEvent();
-    std::this_thread::yield();
+    HandOver();
 }
 
 bool TAnimator::Animate(const TMovementPath& path, int high, bool reverse) {
@@ -56,64 +49,29 @@ bool TAnimator::Animate(const TMovementPath& path, int high, bool reverse) {
         StartJob(path, high, reverse);
         return true;
     }
-    if (Busy() && host_.WaitPumping(idleEvent_, true) != WAIT_OBJECT_0)
+    if (Busy() && host_.WaitPumping(IdleEvent(), true) != WAIT_OBJECT_0)
         return false;
     StartJob(path, high, reverse);
-    host_.WaitPumping(idleEvent_, false);
+    host_.WaitPumping(IdleEvent(), false);
     return true;
 }
 
 bool TAnimator::WaitForIdle(bool pump) {
     if (pump)
-        return host_.WaitPumping(idleEvent_, true) == WAIT_OBJECT_0;
-    return idleEvent_.WaitFor(INFINITE) == WAIT_OBJECT_0;
+        return host_.WaitPumping(IdleEvent(), true) == WAIT_OBJECT_0;
+    return WaitForIdle();
 }
 
-void TAnimator::Shutdown() {
-    // Terminated first: a search that ends on the abort must already see it and post nothing.
-    Terminate();
-    Aborted.store(true, std::memory_order_relaxed);
-    SetPriority(TThreadPriority::tpTimeCritical);
-    goEvent_.SetEvent();
-}
-
-void TAnimator::SetNotifyWindow(TWindowHandle window) {
-    std::lock_guard lock(notifyLock_);
-    notifyWindow_ = window;
-}
-
-TWindowHandle TAnimator::NotifyWindow() const {
-    std::lock_guard lock(notifyLock_);
-    return notifyWindow_;
-}
-
-void TAnimator::Post(uint32_t msg, intptr_t wParam, intptr_t lParam, uint32_t job) {
-    std::lock_guard lock(notifyLock_);
-    if (!Terminated() && notifyWindow_ != 0 && sink_)
-        sink_->PostMessage(notifyWindow_, TWindowMessage{msg, wParam, lParam, job});
-}
-
-void TAnimator::Execute() {
-    while (!Terminated()) {
-        goEvent_.WaitFor(INFINITE);
-        if (!Terminated()) {
-            const uint32_t job = animationJob_;
-            try {
-                Post(GBM_ANIMATEBEGIN, 0, 0, job);
-                if (!Terminated()) {
-                    try {
-                        AnimatePath(path_, static_cast<int>(path_.Squares.size()) - 1);
-                    } catch (...) {
-                        // A failed animation ends quietly; the piece is already down.
-                    }
-                    Post(GBM_ANIMATEEND, 0, Aborted.load(std::memory_order_relaxed) ? 1 : 0, job);
-                }
-            } catch (...) {
-            }
-            path_.Squares.clear();
-        }
-        idleEvent_.SetEvent();
+void TAnimator::RunJob() {
+    Post(GBM_ANIMATEBEGIN, 0, 0);
+    if (Terminated())
+        return;
+    try {
+        AnimatePath(path_, static_cast<int>(path_.Squares.size()) - 1);
+    } catch (...) {
+        // A failed animation ends quietly; the piece is already down.
     }
+    Post(GBM_ANIMATEEND, 0, Aborted.load(std::memory_order_relaxed) ? 1 : 0);
 }
 
 void TAnimator::StepTowards(TPoint& current, TPoint target, TPoint step, bool horizontal,

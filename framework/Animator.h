@@ -3,15 +3,12 @@
 // small pixel steps along the movement path and puts it down on the last square.
 #include <atomic>
 #include <cstdint>
-#include <mutex>
 #include <vector>
 
 #include "framework/AnimationHost.h"
 #include "framework/BoardMessages.h"
-#include "framework/MessageSink.h"
+#include "framework/WorkerThread.h"
 #include "framework/Primitives.h"
-#include "platform/core/Event.h"
-#include "platform/core/Thread.h"
 
 // One place of an animated path, with what the control showed there at hand-over, so that
 // a position replaced meanwhile cannot race the animation.
@@ -27,7 +24,7 @@ struct TAnimationPath {
     TPoint HotSpot;
 };
 
-class TAnimator : public TThread {
+class TAnimator : public TWorkerThread {
 public:
     // sink may be null: then nothing is ever posted. The thread starts at once.
     TAnimator(TGameProgram program, TAnimationHost& host, TMessageSink* sink);
@@ -36,20 +33,16 @@ public:
     // Animates path[0 .. high], reversed with reverse. False for fewer than two squares.
     // Hopstone: False while busy, otherwise returns at once. Flipstone: waits (pumping,
     // input ignored) for a previous animation, then for its own while pumping.
+    // GBM_ANIMATEBEGIN and GBM_ANIMATEEND carry the new Job().
     bool Animate(const TMovementPath& path, int high, bool reverse);
-    // The identity of the animation the last successful Animate started (in its messages).
-    uint32_t Job() const { return job_.load(std::memory_order_relaxed); }
-    bool Busy() const { return !idleEvent_.IsSet(); }
+    using TWorkerThread::WaitForIdle;
     // pump: wait through the host's pumping wait, ignoring input.
     bool WaitForIdle(bool pump);
-    void Shutdown();
-    void SetNotifyWindow(TWindowHandle window);
-    TWindowHandle NotifyWindow() const;
-    TEvent& IdleEvent() { return idleEvent_; }
 
     // The motion itself; run by the thread, callable directly (for tests) on a path taken
     // with TakePath.
     virtual void AnimatePath(const TAnimationPath& path, int high);
+    // What the control shows on the path's squares now (GUI thread).
     TAnimationPath TakePath(const TMovementPath& path, int high, bool reverse);
 
     // Written directly by the board control. A Step of 0 moves like 1.
@@ -58,24 +51,19 @@ public:
     std::atomic<uint8_t> Step{1};
 
 protected:
-    void Execute() override;
+    void Abandon() override { Aborted.store(true, std::memory_order_relaxed); }
+    void RunJob() override;
+    void EndJob() override { path_.Squares.clear(); }
 
 private:
-    void Post(uint32_t msg, intptr_t wParam, intptr_t lParam, uint32_t job);
     void StartJob(const TMovementPath& path, int high, bool reverse);
-    // Steps the image from current towards target on the axes given; false once aborted.
+    // Steps the image from current towards target on the axes given, until it arrives or
+    // the animation is aborted.
     void StepTowards(TPoint& current, TPoint target, TPoint step, bool horizontal, bool vertical,
                      uint32_t& lastStep);
 
     const TGameProgram program_;
     TAnimationHost& host_;
-    TMessageSink* const sink_;
-    mutable std::mutex notifyLock_;
-    TWindowHandle notifyWindow_ = 0;
-    TEvent idleEvent_{true, true};
-    TEvent goEvent_{false, false};
     // Written by the GUI thread only while idle, emptied by the animation thread.
     TAnimationPath path_;
-    std::atomic<uint32_t> job_{0};
-    uint32_t animationJob_ = 0;
 };
