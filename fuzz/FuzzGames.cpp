@@ -15,7 +15,7 @@ const std::vector<TFuzzGame>& FuzzGames() {
         {"othello", GameBoardClassOf<TOthelloBoard>()},
 #endif
 #ifdef FUZZ_CHECKERS
-        {"checkers", GameBoardClassOf<TCheckersBoard>()},
+        {"checkers", GameBoardClassOf<checkers::TCheckersBoard>()},
 #endif
     };
     return games;
