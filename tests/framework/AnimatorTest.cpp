@@ -2,6 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <memory>
 #include <map>
 #include <mutex>
 #include <stdexcept>
@@ -50,6 +54,9 @@ public:
     void ImageMovedTo(TPoint position) override {
         std::lock_guard lock(mutex_);
         calls_.push_back({'M', -1, -1, position});
+        if (OnMove)
+            OnMove();
+        moved_.notify_all();
         if (ThrowAfterMoves >= 0 && Moves() > ThrowAfterMoves)
             throw std::runtime_error("paint failed");
     }
@@ -60,6 +67,13 @@ public:
     uint32_t WaitPumping(TEvent& event, bool) override {
         ++PumpingWaits;
         return event.WaitFor(INFINITE);
+    }
+
+    std::function<void()> OnMove;
+
+    bool WaitForMoves(int count) {
+        std::unique_lock lock(mutex_);
+        return moved_.wait_for(lock, std::chrono::seconds(20), [&] { return Moves() >= count; });
     }
 
     void Reset() {
@@ -97,6 +111,7 @@ private:
         return count;
     }
     std::mutex mutex_;
+    std::condition_variable moved_;
     std::vector<TCall> calls_;
 };
 
@@ -173,6 +188,32 @@ TEST_F(AnimatorTest, TwoLegsChooseTheFirstByTickParity) {
         EXPECT_EQ(moves[c.corner.X ? 79 : 39], c.corner) << c.tick;
         EXPECT_EQ(moves.back(), (TPoint{80, 40}));
     }
+}
+
+TEST_F(AnimatorTest, StepsWaitTheDelayApart) {
+    // Every read of the clock advances it by one millisecond.
+    auto clock = std::make_shared<std::atomic<uint32_t>>(0);
+    SetTickSource([clock] { return ++*clock; });
+    std::vector<uint32_t> stepTimes;
+    host.OnMove = [&] { stepTimes.push_back(clock->load()); };
+    animator->Delay = 7;
+    animator->Step = 8;
+    auto taken = animator->TakePath({0, 1}, 1, false);
+    animator->AnimatePath(taken, 1);
+    ASSERT_EQ(stepTimes.size(), 5u);
+    for (size_t i = 1; i < stepTimes.size(); ++i)
+        EXPECT_GE(stepTimes[i] - stepTimes[i - 1], 7u) << i;
+}
+
+TEST_F(AnimatorTest, AbortEndsTheWaitBetweenSteps) {
+    SetTickSource([] { return 100u; }); // the clock stands still: only the abort ends a wait
+    ASSERT_TRUE(animator->Animate({0, 1, 2}, 2, false));
+    ASSERT_TRUE(sink.WaitFor(GBM_ANIMATEBEGIN));
+    ASSERT_TRUE(host.WaitForMoves(1));
+    animator->Aborted = true;
+    ASSERT_TRUE(animator->WaitForIdle(false));
+    EXPECT_EQ(host.MovesOnly().size(), 1u);
+    EXPECT_EQ(host.LiftsAndDrops().back(), "D2:-1");
 }
 
 TEST_F(AnimatorTest, NegativeEntryDropsAndLiftsAgain) {
