@@ -4,7 +4,7 @@
 // thread and must only hand their data to the GUI thread (no widget is painted there).
 #include <cstdint>
 
-#include "framework/Rect.h"
+#include "platform/core/Rect.h"
 #include "platform/core/Event.h"
 
 class TAnimationHost {

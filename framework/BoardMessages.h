@@ -5,14 +5,12 @@
 
 enum class TGameProgram { Flipstone, Hopstone };
 
-constexpr uint32_t WM_USER = 1024;
-
-// Posted by the worker threads; the same in both programs.
-constexpr uint32_t GBM_THINKBEGIN = WM_USER + 1;
-constexpr uint32_t GBM_THINKEND = WM_USER + 2;
-constexpr uint32_t GBM_ANIMATEBEGIN = WM_USER + 3;
-constexpr uint32_t GBM_ANIMATEEND = WM_USER + 4;
-constexpr uint32_t GBM_STARTTHINKING = WM_USER + 5;
+// Posted by the worker threads; the same in both programs (WM_USER + 1 on).
+constexpr uint32_t GBM_THINKBEGIN = 1025;
+constexpr uint32_t GBM_THINKEND = 1026;
+constexpr uint32_t GBM_ANIMATEBEGIN = 1027;
+constexpr uint32_t GBM_ANIMATEEND = 1028;
+constexpr uint32_t GBM_STARTTHINKING = 1029;
 
 // The program-dependent numbers; 0 marks a message the program does not have.
 struct TBoardMessages {
