@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -59,6 +60,22 @@ TEST_F(PicturesTest, EveryPictureLoadsWithItsSize) {
     for (const char* finish : {kHumanWon, kComputerWon, kFinish})
       expected.push_back({dir + finish, 64, 64});
   }
+  struct Program {
+    const char* prefix;
+    int pieceImages, thinkFrames;
+  };
+  for (const Program& program : {Program{kFlipstonePrefix, kFlipstonePieceImageCount,
+                                         kFlipstoneThinkIconCount},
+                                 Program{kHopstonePrefix, kHopstonePieceImageCount,
+                                         kHopstoneThinkIconCount}}) {
+    const std::string prefix = program.prefix;
+    for (const char* list : {kToolbarImages, kHotToolbarImages, kDisabledToolbarImages})
+      expected.push_back({prefix + list, kToolbarImageSize * kToolbarImageCount, kToolbarImageSize});
+    expected.push_back({prefix + kPieceImages, kPieceImageSize * program.pieceImages, kPieceImageSize});
+    expected.push_back({prefix + kThinkIcons, kThinkIconSize * program.thinkFrames, kThinkIconSize});
+    expected.push_back({prefix + kPauseGlyph, kGlyphSize, kGlyphSize});
+    expected.push_back({prefix + kResumeGlyph, kGlyphSize, kGlyphSize});
+  }
   for (const Expected& e : expected) {
     const QImage image(Str(e.name));
     ASSERT_FALSE(image.isNull()) << e.name;
@@ -97,6 +114,43 @@ TEST_F(PicturesTest, PieceStripsKeyOnTheirBottomLeftPixel) {
           }
         }
     }
+}
+
+uint32_t Le(const QByteArray& b, int at, int bytes) {
+  uint32_t v = 0;
+  for (int i = bytes - 1; i >= 0; --i) v = (v << 8) | static_cast<uint8_t>(b[at + i]);
+  return v;
+}
+
+// Each sound is a 44-byte RIFF header of 16-bit mono PCM at 22050 Hz and a short clip that
+// starts and ends near silence.
+TEST_F(PicturesTest, SoundsArePcmWaves) {
+  for (const char* name :
+       {kSoundMove, kSoundNullMove, kSoundSimpleMove, kSoundAttackMove, kSoundPromote}) {
+    QFile file(name);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+    const QByteArray b = file.readAll();
+    ASSERT_GE(b.size(), 44) << name;
+    EXPECT_EQ(b.left(4), "RIFF") << name;
+    EXPECT_EQ(Le(b, 4, 4), static_cast<uint32_t>(b.size() - 8)) << name;
+    EXPECT_EQ(b.mid(8, 8), "WAVEfmt ") << name;
+    EXPECT_EQ(Le(b, 16, 4), 16u) << name;
+    EXPECT_EQ(Le(b, 20, 2), 1u) << name;  // PCM
+    EXPECT_EQ(Le(b, 22, 2), 1u) << name;  // mono
+    EXPECT_EQ(Le(b, 24, 4), static_cast<uint32_t>(kSoundSampleRate)) << name;
+    EXPECT_EQ(Le(b, 28, 4), static_cast<uint32_t>(kSoundSampleRate * 2)) << name;
+    EXPECT_EQ(Le(b, 32, 2), 2u) << name;
+    EXPECT_EQ(Le(b, 34, 2), 16u) << name;
+    EXPECT_EQ(b.mid(36, 4), "data") << name;
+    const uint32_t data = Le(b, 40, 4);
+    ASSERT_EQ(data, static_cast<uint32_t>(b.size() - 44)) << name;
+    const double seconds = data / 2.0 / kSoundSampleRate;
+    EXPECT_GE(seconds, 0.05) << name;
+    EXPECT_LE(seconds, 0.8) << name;
+    auto sample = [&](uint32_t i) { return static_cast<int16_t>(Le(b, 44 + 2 * i, 2)); };
+    EXPECT_LT(std::abs(sample(0)), 100) << name;
+    EXPECT_LT(std::abs(sample(data / 2 - 1)), 100) << name;
+  }
 }
 
 QByteArray ReadAll(const QString& path) {

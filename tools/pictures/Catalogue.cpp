@@ -4,6 +4,8 @@
 #include "tools/pictures/DialogPictures.h"
 #include "tools/pictures/Patterns.h"
 #include "tools/pictures/Pieces.h"
+#include "tools/pictures/Sounds.h"
+#include "tools/pictures/WindowPictures.h"
 
 #include <string>
 
@@ -60,6 +62,29 @@ void AddDialogPictures(std::vector<Entry>& list) {
   }
 }
 
+Entry Wav(std::string path, std::vector<double> (*synth)()) {
+  return {std::move(path), [synth](const QString& file) { SaveBytes(Wave(synth()), file); }};
+}
+
+void AddWindowPictures(std::vector<Entry>& list) {
+  for (Program program : {Program::Flipstone, Program::Hopstone}) {
+    const std::string dir = program == Program::Flipstone ? "flipstone/" : "hopstone/";
+    list.push_back(Png(dir + "ToolbarImages.png", ToolbarStrip));
+    list.push_back(Png(dir + "HotToolbarImages.png", [] { return Finish(Brighter(ToolbarStrip())); }));
+    list.push_back(
+        Png(dir + "DisabledToolbarImages.png", [] { return Finish(Disabled(ToolbarStrip())); }));
+    list.push_back(Png(dir + "PieceImages.png", [program] { return PieceImageStrip(program); }));
+    list.push_back(Png(dir + "ThinkIcons.png", [program] { return ThinkFrames(program); }));
+    list.push_back(Png(dir + "PauseGlyph.png", PauseGlyph));
+    list.push_back(Png(dir + "ResumeGlyph.png", ResumeGlyph));
+  }
+  list.push_back(Wav("flipstone/MOVE.wav", MoveSound));
+  list.push_back(Wav("flipstone/NULL_MOVE.wav", NullMoveSound));
+  list.push_back(Wav("hopstone/SIMPLE_MOVE.wav", SimpleMoveSound));
+  list.push_back(Wav("hopstone/ATTACK_MOVE.wav", AttackMoveSound));
+  list.push_back(Wav("hopstone/PROMOTE.wav", PromoteSound));
+}
+
 }  // namespace
 
 const std::vector<Entry>& Catalogue() {
@@ -68,6 +93,7 @@ const std::vector<Entry>& Catalogue() {
     AddPieces(list);
     AddPatterns(list);
     AddDialogPictures(list);
+    AddWindowPictures(list);
     return list;
   }();
   return entries;

@@ -101,6 +101,12 @@ QImage DiskIcon() {
   QImage image = NewTransparent(32, 32);
   QPainter p(&image);
   Antialias(p);
+  DrawDisk(p);
+  p.end();
+  return Finish(image);
+}
+
+void DrawDisk(QPainter& p) {
   QPainterPath body;
   body.moveTo(4.5, 3.5);
   body.lineTo(25.0, 3.5);
@@ -127,8 +133,6 @@ QImage DiskIcon() {
   p.drawRect(label);
   p.setPen(QPen(QColor(0x6A, 0x8E, 0xD0), 1.0));
   for (double y : {19.5, 22.5, 25.5}) p.drawLine(QPointF(9.5, y), QPointF(22.5, y));
-  p.end();
-  return Finish(image);
 }
 
 QImage MemoryIcon() {

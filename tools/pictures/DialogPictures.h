@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPainter>
 
 namespace pictures {
 
@@ -11,6 +12,8 @@ enum class Program { Flipstone, Hopstone };
 QImage ComputerIcon();  // 32 x 32
 QImage DiskIcon();
 QImage MemoryIcon();
+void DrawDisk(QPainter& p);  // the disk icon's drawing, in a 32 x 32 box
+
 
 QImage HumanWonPicture(Program program);     // 64 x 64: a trophy
 QImage ComputerWonPicture(Program program);  // a monitor wearing the crown
