@@ -4,10 +4,13 @@
 
 #include <QColor>
 #include <QImage>
+#include <QLinearGradient>
 #include <QPainter>
+#include <QPainterPath>
 #include <QString>
 
 #include <cstdint>
+#include <initializer_list>
 #include <vector>
 
 namespace pictures {
@@ -42,6 +45,13 @@ QImage NewTransparent(int width, int height);
 QImage NewOpaque(int width, int height, QColor fill);
 void Antialias(QPainter& p);
 
+// A transparent picture drawn by draw(painter) with antialiasing, finished as above.
+template <typename F>
+QImage Picture(int width, int height, F draw);
+
+QLinearGradient Vertical(const QRectF& r, QColor top, QColor bottom);
+QPainterPath Polygon(std::initializer_list<QPointF> points);  // closed
+
 // Makes every fully transparent pixel the key colour (ARGB 0x00FF00FF) and keeps every other
 // pixel away from it.
 QImage Finish(const QImage& image);
@@ -54,5 +64,15 @@ QImage Disabled(const QImage& image);      // the "disabled" form: grey, faded
 void SavePng(const QImage& image, const QString& path);
 void SaveJpeg(const QImage& image, const QString& path, int quality);
 void SaveBytes(const QByteArray& bytes, const QString& path);
+
+template <typename F>
+QImage Picture(int width, int height, F draw) {
+  QImage image = NewTransparent(width, height);
+  QPainter p(&image);
+  Antialias(p);
+  draw(p);
+  p.end();
+  return Finish(image);
+}
 
 }  // namespace pictures

@@ -14,13 +14,6 @@ namespace pictures {
 
 namespace {
 
-QLinearGradient Vertical(const QRectF& r, QColor top, QColor bottom) {
-  QLinearGradient g(r.topLeft(), r.bottomLeft());
-  g.setColorAt(0, top);
-  g.setColorAt(1, bottom);
-  return g;
-}
-
 // A small piece of board shown on a screen: squares and two pieces.
 void DrawScreenBoard(QPainter& p, const QRectF& screen, Program program) {
   const double cell = screen.width() / 4.0;
@@ -89,32 +82,20 @@ void DrawMonitor(QPainter& p, const QRectF& box, F content) {
 }  // namespace
 
 QImage ComputerIcon() {
-  QImage image = NewTransparent(32, 32);
-  QPainter p(&image);
-  Antialias(p);
-  DrawMonitor(p, QRectF(0, 0, 32, 32), [&](const QRectF& s) { DrawScreenBoard(p, s, Program::Flipstone); });
-  p.end();
-  return Finish(image);
+  return Picture(32, 32, [&](QPainter& p) {
+    DrawMonitor(p, QRectF(0, 0, 32, 32), [&](const QRectF& s) { DrawScreenBoard(p, s, Program::Flipstone); });
+  });
 }
 
 QImage DiskIcon() {
-  QImage image = NewTransparent(32, 32);
-  QPainter p(&image);
-  Antialias(p);
-  DrawDisk(p);
-  p.end();
-  return Finish(image);
+  return Picture(32, 32, [&](QPainter& p) {
+    DrawDisk(p);
+  });
 }
 
 void DrawDisk(QPainter& p) {
-  QPainterPath body;
-  body.moveTo(4.5, 3.5);
-  body.lineTo(25.0, 3.5);
-  body.lineTo(28.5, 7.0);
-  body.lineTo(28.5, 28.5);
-  body.lineTo(3.5, 28.5);
-  body.lineTo(3.5, 4.5);
-  body.closeSubpath();
+  const QPainterPath body = Polygon({{4.5, 3.5}, {25.0, 3.5}, {28.5, 7.0}, {28.5, 28.5},
+      {3.5, 28.5}, {3.5, 4.5}});
   p.setPen(QPen(QColor(0x10, 0x24, 0x4C), 1.0));
   p.setBrush(Vertical(QRectF(3, 3, 26, 26), QColor(0x4A, 0x7C, 0xD8), QColor(0x1C, 0x3C, 0x8A)));
   p.drawPath(body);
@@ -136,38 +117,35 @@ void DrawDisk(QPainter& p) {
 }
 
 QImage MemoryIcon() {
-  QImage image = NewTransparent(32, 32);
-  QPainter p(&image);
-  Antialias(p);
-  // A memory module seen from the front, slightly tilted.
-  p.translate(16, 16);
-  p.rotate(-12);
-  p.translate(-16, -16);
-  QPainterPath board;
-  board.addRoundedRect(QRectF(1.5, 9.5, 29, 13), 1.2, 1.2);
-  QPainterPath notch;
-  notch.addRect(QRectF(18.0, 20.5, 2.0, 3.0));
-  board = board.subtracted(notch);
-  p.setPen(QPen(QColor(0x0A, 0x3A, 0x14), 0.9));
-  p.setBrush(Vertical(QRectF(1, 9, 30, 14), QColor(0x3C, 0xA8, 0x50), QColor(0x16, 0x6A, 0x2A)));
-  p.drawPath(board);
-  // chips
-  for (int i = 0; i < 4; ++i) {
-    const QRectF chip(3.5 + i * 7.0, 11.5, 5.5, 6.0);
-    p.setPen(QPen(QColor(0x00, 0x00, 0x00), 0.6));
-    p.setBrush(Vertical(chip, QColor(0x4A, 0x4E, 0x56), QColor(0x14, 0x16, 0x1A)));
-    p.drawRect(chip);
-  }
-  // gold contacts
-  p.setPen(Qt::NoPen);
-  p.setBrush(QColor(0xE8, 0xB8, 0x30));
-  for (int i = 0; i < 13; ++i) {
-    const double x = 3.0 + i * 2.0;
-    if (x > 16.5 && x < 20.5) continue;
-    p.drawRect(QRectF(x, 19.2, 1.2, 2.8));
-  }
-  p.end();
-  return Finish(image);
+  return Picture(32, 32, [&](QPainter& p) {
+    // A memory module seen from the front, slightly tilted.
+    p.translate(16, 16);
+    p.rotate(-12);
+    p.translate(-16, -16);
+    QPainterPath board;
+    board.addRoundedRect(QRectF(1.5, 9.5, 29, 13), 1.2, 1.2);
+    QPainterPath notch;
+    notch.addRect(QRectF(18.0, 20.5, 2.0, 3.0));
+    board = board.subtracted(notch);
+    p.setPen(QPen(QColor(0x0A, 0x3A, 0x14), 0.9));
+    p.setBrush(Vertical(QRectF(1, 9, 30, 14), QColor(0x3C, 0xA8, 0x50), QColor(0x16, 0x6A, 0x2A)));
+    p.drawPath(board);
+    // chips
+    for (int i = 0; i < 4; ++i) {
+      const QRectF chip(3.5 + i * 7.0, 11.5, 5.5, 6.0);
+      p.setPen(QPen(QColor(0x00, 0x00, 0x00), 0.6));
+      p.setBrush(Vertical(chip, QColor(0x4A, 0x4E, 0x56), QColor(0x14, 0x16, 0x1A)));
+      p.drawRect(chip);
+    }
+    // gold contacts
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0xE8, 0xB8, 0x30));
+    for (int i = 0; i < 13; ++i) {
+      const double x = 3.0 + i * 2.0;
+      if (x > 16.5 && x < 20.5) continue;
+      p.drawRect(QRectF(x, 19.2, 1.2, 2.8));
+    }
+  });
 }
 
 namespace {
@@ -194,114 +172,105 @@ void Sparkle(QPainter& p, QPointF c, double r) {
 }  // namespace
 
 QImage HumanWonPicture(Program program) {
-  QImage image = NewTransparent(64, 64);
-  QPainter p(&image);
-  Antialias(p);
-  const QColor outline(0x6A, 0x42, 0x00);
-  QLinearGradient gold(8, 0, 56, 0);
-  gold.setColorAt(0, QColor(0xB0, 0x74, 0x00));
-  gold.setColorAt(0.3, QColor(0xFF, 0xE8, 0x8A));
-  gold.setColorAt(0.55, QColor(0xF0, 0xB4, 0x20));
-  gold.setColorAt(1, QColor(0x9A, 0x62, 0x00));
-  p.setPen(QPen(outline, 1.3));
-  // handles
-  p.setBrush(Qt::NoBrush);
-  QPen handle(outline, 5.2, Qt::SolidLine, Qt::RoundCap);
-  QPen handleGold(QColor(0xE8, 0xAE, 0x22), 3.0, Qt::SolidLine, Qt::RoundCap);
-  for (const QPen& pen : {handle, handleGold}) {
-    p.setPen(pen);
-    p.drawArc(QRectF(5, 10, 16, 18), 90 * 16, 180 * 16);
-    p.drawArc(QRectF(43, 10, 16, 18), 270 * 16, 180 * 16);
-  }
-  // base, stem, cup
-  p.setPen(QPen(QColor(0x2A, 0x14, 0x06), 1.2));
-  p.setBrush(Vertical(QRectF(18, 52, 28, 9), QColor(0x7A, 0x46, 0x22), QColor(0x3A, 0x1E, 0x0C)));
-  p.drawRoundedRect(QRectF(18.5, 52.5, 27, 8.5), 1.5, 1.5);
-  p.setPen(QPen(outline, 1.3));
-  p.setBrush(gold);
-  QPainterPath stem;
-  stem.moveTo(28, 36);
-  stem.lineTo(36, 36);
-  stem.cubicTo(35, 42, 36, 46, 41, 52.5);
-  stem.lineTo(23, 52.5);
-  stem.cubicTo(28, 46, 29, 42, 28, 36);
-  p.drawPath(stem);
-  QPainterPath cup;
-  cup.moveTo(13, 7);
-  cup.lineTo(51, 7);
-  cup.cubicTo(51, 26, 44, 38, 32, 39);
-  cup.cubicTo(20, 38, 13, 26, 13, 7);
-  p.drawPath(cup);
-  p.setBrush(QColor(0x8A, 0x58, 0x00));
-  p.drawEllipse(QRectF(13, 4.5, 38, 5));
-  DrawEmblemPiece(p, QRectF(24, 13, 16, 16), program);
-  Sparkle(p, QPointF(19, 15), 4.5);
-  Sparkle(p, QPointF(47, 44), 3.5);
-  p.end();
-  return Finish(image);
+  return Picture(64, 64, [&](QPainter& p) {
+    const QColor outline(0x6A, 0x42, 0x00);
+    QLinearGradient gold(8, 0, 56, 0);
+    gold.setColorAt(0, QColor(0xB0, 0x74, 0x00));
+    gold.setColorAt(0.3, QColor(0xFF, 0xE8, 0x8A));
+    gold.setColorAt(0.55, QColor(0xF0, 0xB4, 0x20));
+    gold.setColorAt(1, QColor(0x9A, 0x62, 0x00));
+    p.setPen(QPen(outline, 1.3));
+    // handles
+    p.setBrush(Qt::NoBrush);
+    QPen handle(outline, 5.2, Qt::SolidLine, Qt::RoundCap);
+    QPen handleGold(QColor(0xE8, 0xAE, 0x22), 3.0, Qt::SolidLine, Qt::RoundCap);
+    for (const QPen& pen : {handle, handleGold}) {
+      p.setPen(pen);
+      p.drawArc(QRectF(5, 10, 16, 18), 90 * 16, 180 * 16);
+      p.drawArc(QRectF(43, 10, 16, 18), 270 * 16, 180 * 16);
+    }
+    // base, stem, cup
+    p.setPen(QPen(QColor(0x2A, 0x14, 0x06), 1.2));
+    p.setBrush(Vertical(QRectF(18, 52, 28, 9), QColor(0x7A, 0x46, 0x22), QColor(0x3A, 0x1E, 0x0C)));
+    p.drawRoundedRect(QRectF(18.5, 52.5, 27, 8.5), 1.5, 1.5);
+    p.setPen(QPen(outline, 1.3));
+    p.setBrush(gold);
+    QPainterPath stem;
+    stem.moveTo(28, 36);
+    stem.lineTo(36, 36);
+    stem.cubicTo(35, 42, 36, 46, 41, 52.5);
+    stem.lineTo(23, 52.5);
+    stem.cubicTo(28, 46, 29, 42, 28, 36);
+    p.drawPath(stem);
+    QPainterPath cup;
+    cup.moveTo(13, 7);
+    cup.lineTo(51, 7);
+    cup.cubicTo(51, 26, 44, 38, 32, 39);
+    cup.cubicTo(20, 38, 13, 26, 13, 7);
+    p.drawPath(cup);
+    p.setBrush(QColor(0x8A, 0x58, 0x00));
+    p.drawEllipse(QRectF(13, 4.5, 38, 5));
+    DrawEmblemPiece(p, QRectF(24, 13, 16, 16), program);
+    Sparkle(p, QPointF(19, 15), 4.5);
+    Sparkle(p, QPointF(47, 44), 3.5);
+  });
 }
 
 QImage ComputerWonPicture(Program program) {
-  QImage image = NewTransparent(64, 64);
-  QPainter p(&image);
-  Antialias(p);
-  DrawMonitor(p, QRectF(0, 4, 64, 60), [&](const QRectF& s) {
-    DrawScreenBoard(p, s, program);
-    p.fillRect(s, QColor(0, 0, 0, 60));
+  return Picture(64, 64, [&](QPainter& p) {
+    DrawMonitor(p, QRectF(0, 4, 64, 60), [&](const QRectF& s) {
+      DrawScreenBoard(p, s, program);
+      p.fillRect(s, QColor(0, 0, 0, 60));
+    });
+    // the crown it wears
+    DrawCrown(p, QPointF(32, 9.5), 17);
   });
-  // the crown it wears
-  DrawCrown(p, QPointF(32, 9.5), 17);
-  p.end();
-  return Finish(image);
 }
 
 QImage FinishPicture(Program) {  // the same flag for both programs
-  QImage image = NewTransparent(64, 64);
-  QPainter p(&image);
-  Antialias(p);
-  // pole
-  p.setPen(QPen(QColor(0x30, 0x30, 0x30), 1.0));
-  p.setBrush(QLinearGradient(10, 0, 14, 0));
-  QLinearGradient pole(9, 0, 14, 0);
-  pole.setColorAt(0, QColor(0xE0, 0xE0, 0xE0));
-  pole.setColorAt(1, QColor(0x70, 0x70, 0x70));
-  p.setBrush(pole);
-  p.drawRoundedRect(QRectF(9.5, 5.5, 4, 55), 1.5, 1.5);
-  p.setBrush(QColor(0xF0, 0xC0, 0x30));
-  p.drawEllipse(QRectF(8.5, 2.5, 6, 6));
-  // A waving chequered flag: a 6 x 4 grid bent by a sine wave.
-  const int cols = 6, rows = 4;
-  const double x0 = 13.5, y0 = 8, w = 46, h = 28;
-  auto point = [&](double u, double v) {
-    const double wave = std::sin(u * 2.6 * M_PI) * 3.2 * u;
-    return QPointF(x0 + u * w, y0 + v * h + wave + u * 2.0);
-  };
-  for (int r = 0; r < rows; ++r)
-    for (int c = 0; c < cols; ++c) {
-      const double u0 = double(c) / cols, u1 = double(c + 1) / cols;
-      const double v0 = double(r) / rows, v1 = double(r + 1) / rows;
-      QPainterPath cell;
-      cell.moveTo(point(u0, v0));
-      for (int k = 1; k <= 4; ++k) cell.lineTo(point(u0 + (u1 - u0) * k / 4, v0));
-      for (int k = 0; k <= 4; ++k) cell.lineTo(point(u1 - (u1 - u0) * k / 4, v1));
-      cell.closeSubpath();
-      const double light = 0.82 + 0.18 * std::cos(((u0 + u1) / 2) * 2.6 * M_PI);
-      const int dark = static_cast<int>(0x18 * light), white = static_cast<int>(0xFF * light);
-      p.setPen(Qt::NoPen);
-      p.setBrush((r + c) % 2 ? QColor(dark, dark, dark) : QColor(white, white, white));
-      p.drawPath(cell);
-    }
-  QPainterPath edge;
-  edge.moveTo(point(0, 0));
-  for (int k = 1; k <= 24; ++k) edge.lineTo(point(k / 24.0, 0));
-  for (int k = 0; k <= 4; ++k) edge.lineTo(point(1, k / 4.0));
-  for (int k = 24; k >= 0; --k) edge.lineTo(point(k / 24.0, 1));
-  edge.closeSubpath();
-  p.setPen(QPen(QColor(0x20, 0x20, 0x20), 1.0));
-  p.setBrush(Qt::NoBrush);
-  p.drawPath(edge);
-  p.end();
-  return Finish(image);
+  return Picture(64, 64, [&](QPainter& p) {
+    // pole
+    p.setPen(QPen(QColor(0x30, 0x30, 0x30), 1.0));
+    p.setBrush(QLinearGradient(10, 0, 14, 0));
+    QLinearGradient pole(9, 0, 14, 0);
+    pole.setColorAt(0, QColor(0xE0, 0xE0, 0xE0));
+    pole.setColorAt(1, QColor(0x70, 0x70, 0x70));
+    p.setBrush(pole);
+    p.drawRoundedRect(QRectF(9.5, 5.5, 4, 55), 1.5, 1.5);
+    p.setBrush(QColor(0xF0, 0xC0, 0x30));
+    p.drawEllipse(QRectF(8.5, 2.5, 6, 6));
+    // A waving chequered flag: a 6 x 4 grid bent by a sine wave.
+    const int cols = 6, rows = 4;
+    const double x0 = 13.5, y0 = 8, w = 46, h = 28;
+    auto point = [&](double u, double v) {
+      const double wave = std::sin(u * 2.6 * M_PI) * 3.2 * u;
+      return QPointF(x0 + u * w, y0 + v * h + wave + u * 2.0);
+    };
+    for (int r = 0; r < rows; ++r)
+      for (int c = 0; c < cols; ++c) {
+        const double u0 = double(c) / cols, u1 = double(c + 1) / cols;
+        const double v0 = double(r) / rows, v1 = double(r + 1) / rows;
+        QPainterPath cell;
+        cell.moveTo(point(u0, v0));
+        for (int k = 1; k <= 4; ++k) cell.lineTo(point(u0 + (u1 - u0) * k / 4, v0));
+        for (int k = 0; k <= 4; ++k) cell.lineTo(point(u1 - (u1 - u0) * k / 4, v1));
+        cell.closeSubpath();
+        const double light = 0.82 + 0.18 * std::cos(((u0 + u1) / 2) * 2.6 * M_PI);
+        const int dark = static_cast<int>(0x18 * light), white = static_cast<int>(0xFF * light);
+        p.setPen(Qt::NoPen);
+        p.setBrush((r + c) % 2 ? QColor(dark, dark, dark) : QColor(white, white, white));
+        p.drawPath(cell);
+      }
+    QPainterPath edge;
+    edge.moveTo(point(0, 0));
+    for (int k = 1; k <= 24; ++k) edge.lineTo(point(k / 24.0, 0));
+    for (int k = 0; k <= 4; ++k) edge.lineTo(point(1, k / 4.0));
+    for (int k = 24; k >= 0; --k) edge.lineTo(point(k / 24.0, 1));
+    edge.closeSubpath();
+    p.setPen(QPen(QColor(0x20, 0x20, 0x20), 1.0));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(edge);
+  });
 }
 
 namespace {
@@ -378,50 +347,47 @@ QImage AboutImage(Program program) {
 
 QImage AboutTitle(Program program) {
   constexpr int W = 360, H = 64;
-  QImage image = NewTransparent(W, H);
-  QPainter p(&image);
-  Antialias(p);
-  if (program == Program::Flipstone) {
-    // A disc turning over, from black to white, in seven steps along a gentle arc.
-    constexpr int steps = 7;
-    for (int i = 0; i < steps; ++i) {
-      const double a = M_PI * i / (steps - 1);
-      const double squash = std::max(0.12, std::abs(std::cos(a)));
-      const double x = 26 + i * (W - 52) / double(steps - 1);
-      const double y = 34 - std::sin(a) * 10;
-      const double d = 44;
-      p.save();
-      p.translate(x, y);
-      p.rotate((i - 3) * 6.0);
-      p.scale(1.0, squash);
-      DrawDisc(p, QRectF(-d / 2, -d / 2, d, d), a < M_PI / 2);
-      p.restore();
+  return Picture(W, H, [&](QPainter& p) {
+    if (program == Program::Flipstone) {
+      // A disc turning over, from black to white, in seven steps along a gentle arc.
+      constexpr int steps = 7;
+      for (int i = 0; i < steps; ++i) {
+        const double a = M_PI * i / (steps - 1);
+        const double squash = std::max(0.12, std::abs(std::cos(a)));
+        const double x = 26 + i * (W - 52) / double(steps - 1);
+        const double y = 34 - std::sin(a) * 10;
+        const double d = 44;
+        p.save();
+        p.translate(x, y);
+        p.rotate((i - 3) * 6.0);
+        p.scale(1.0, squash);
+        DrawDisc(p, QRectF(-d / 2, -d / 2, d, d), a < M_PI / 2);
+        p.restore();
+      }
+    } else {
+      // A red man hopping over two white men: its path as a dotted arc, its earlier places faded.
+      const double d = 40;
+      DrawChecker(p, QRectF(110, 22, d, d), false, false);
+      DrawChecker(p, QRectF(220, 22, d, d), false, false);
+      QPainterPath arc;
+      arc.moveTo(40, 40);
+      arc.cubicTo(70, -8, 160, -8, 185, 36);
+      arc.cubicTo(205, -4, 290, -6, 318, 40);
+      QPen dots(QColor(0xC0, 0x20, 0x18, 190), 2.4, Qt::DotLine, Qt::RoundCap);
+      p.setPen(dots);
+      p.setBrush(Qt::NoBrush);
+      p.drawPath(arc);
+      const double trail[] = {0.0, 0.22, 0.5};
+      for (double t : trail) {
+        const QPointF at = arc.pointAtPercent(t);
+        p.setOpacity(0.4 + t * 0.8);
+        DrawChecker(p, QRectF(at.x() - d / 2, at.y() - d / 2, d, d), true, false);
+      }
+      p.setOpacity(1.0);
+      const QPointF end = arc.pointAtPercent(1.0);
+      DrawChecker(p, QRectF(end.x() - d / 2, end.y() - d / 2 - 6, d + 4, d + 4), true, true);
     }
-  } else {
-    // A red man hopping over two white men: its path as a dotted arc, its earlier places faded.
-    const double d = 40;
-    DrawChecker(p, QRectF(110, 22, d, d), false, false);
-    DrawChecker(p, QRectF(220, 22, d, d), false, false);
-    QPainterPath arc;
-    arc.moveTo(40, 40);
-    arc.cubicTo(70, -8, 160, -8, 185, 36);
-    arc.cubicTo(205, -4, 290, -6, 318, 40);
-    QPen dots(QColor(0xC0, 0x20, 0x18, 190), 2.4, Qt::DotLine, Qt::RoundCap);
-    p.setPen(dots);
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(arc);
-    const double trail[] = {0.0, 0.22, 0.5};
-    for (double t : trail) {
-      const QPointF at = arc.pointAtPercent(t);
-      p.setOpacity(0.4 + t * 0.8);
-      DrawChecker(p, QRectF(at.x() - d / 2, at.y() - d / 2, d, d), true, false);
-    }
-    p.setOpacity(1.0);
-    const QPointF end = arc.pointAtPercent(1.0);
-    DrawChecker(p, QRectF(end.x() - d / 2, end.y() - d / 2 - 6, d + 4, d + 4), true, true);
-  }
-  p.end();
-  return Finish(image);
+  });
 }
 
 }  // namespace pictures

@@ -166,23 +166,19 @@ void DrawChecker(QPainter& p, const QRectF& cell, bool red, bool king) {
 }
 
 QImage OthelloPieces(int n) {
-  QImage image = NewTransparent(2 * n, n);
-  QPainter p(&image);
-  DrawDisc(p, QRectF(0, 0, n, n), true);
-  DrawDisc(p, QRectF(n, 0, n, n), false);
-  p.end();
-  return Finish(image);
+  return Picture(2 * n, n, [&](QPainter& p) {
+    DrawDisc(p, QRectF(0, 0, n, n), true);
+    DrawDisc(p, QRectF(n, 0, n, n), false);
+  });
 }
 
 QImage CheckersPieces(int n) {
-  QImage image = NewTransparent(4 * n, n);
-  QPainter p(&image);
-  DrawChecker(p, QRectF(0, 0, n, n), true, false);
-  DrawChecker(p, QRectF(n, 0, n, n), true, true);
-  DrawChecker(p, QRectF(2 * n, 0, n, n), false, false);
-  DrawChecker(p, QRectF(3 * n, 0, n, n), false, true);
-  p.end();
-  return Finish(image);
+  return Picture(4 * n, n, [&](QPainter& p) {
+    DrawChecker(p, QRectF(0, 0, n, n), true, false);
+    DrawChecker(p, QRectF(n, 0, n, n), true, true);
+    DrawChecker(p, QRectF(2 * n, 0, n, n), false, false);
+    DrawChecker(p, QRectF(3 * n, 0, n, n), false, true);
+  });
 }
 
 namespace {
@@ -199,11 +195,7 @@ void DrawFirstBadge(QPainter& p) {
   p.setBrush(g);
   p.setPen(QPen(QColor(0x0C, 0x4A, 0x0C), 1.0));
   p.drawEllipse(badge);
-  QPainterPath arrow;
-  arrow.moveTo(28.6, 27.0);
-  arrow.lineTo(34.8, 31.0);
-  arrow.lineTo(28.6, 35.0);
-  arrow.closeSubpath();
+  const QPainterPath arrow = Polygon({{28.6, 27.0}, {34.8, 31.0}, {28.6, 35.0}});
   p.setPen(QPen(QColor(0x0C, 0x4A, 0x0C), 0.6));
   p.setBrush(Qt::white);
   p.drawPath(arrow);
@@ -211,72 +203,61 @@ void DrawFirstBadge(QPainter& p) {
 }  // namespace
 
 QImage DiscButton(bool black) {
-  QImage image = NewTransparent(kButton, kButton);
-  QPainter p(&image);
-  DrawDisc(p, kButtonPiece, black);
-  p.end();
-  return Finish(image);
+  return Picture(kButton, kButton, [&](QPainter& p) {
+    DrawDisc(p, kButtonPiece, black);
+  });
 }
 
 QImage CheckerButton(bool red, bool king) {
-  QImage image = NewTransparent(kButton, kButton);
-  QPainter p(&image);
-  DrawChecker(p, kButtonPiece, red, king);
-  p.end();
-  return Finish(image);
+  return Picture(kButton, kButton, [&](QPainter& p) {
+    DrawChecker(p, kButtonPiece, red, king);
+  });
 }
 
 QImage PlaysFirstDisc(bool black) {
-  QImage image = NewTransparent(kButton, kButton);
-  QPainter p(&image);
-  DrawDisc(p, QRectF(1, 1, 32, 32), black);
-  DrawFirstBadge(p);
-  p.end();
-  return Finish(image);
+  return Picture(kButton, kButton, [&](QPainter& p) {
+    DrawDisc(p, QRectF(1, 1, 32, 32), black);
+    DrawFirstBadge(p);
+  });
 }
 
 QImage PlaysFirstChecker(bool red) {
-  QImage image = NewTransparent(kButton, kButton);
-  QPainter p(&image);
-  DrawChecker(p, QRectF(1, 1, 32, 32), red, false);
-  DrawFirstBadge(p);
-  p.end();
-  return Finish(image);
+  return Picture(kButton, kButton, [&](QPainter& p) {
+    DrawChecker(p, QRectF(1, 1, 32, 32), red, false);
+    DrawFirstBadge(p);
+  });
 }
 
 QImage ClearBoardButton(bool othello) {
-  QImage image = NewTransparent(kButton, kButton);
-  QPainter p(&image);
-  Antialias(p);
-  // An empty 3 x 3 piece of board with a red cross over it.
-  const QColor dark = othello ? QColor(0x1E, 0x86, 0x2E) : QColor(0x2C, 0x6E, 0x34);
-  const QColor light = othello ? QColor(0x1E, 0x86, 0x2E) : QColor(0xF0, 0xE6, 0xA8);
-  const double x0 = 5, y0 = 5, cell = 10;
-  for (int r = 0; r < 3; ++r)
-    for (int c = 0; c < 3; ++c) {
-      p.setPen(Qt::NoPen);
-      p.setBrush(((r + c) % 2) ? dark : light);
-      p.drawRect(QRectF(x0 + c * cell, y0 + r * cell, cell, cell));
+  return Picture(kButton, kButton, [&](QPainter& p) {
+    // An empty 3 x 3 piece of board with a red cross over it.
+    const QColor dark = othello ? QColor(0x1E, 0x86, 0x2E) : QColor(0x2C, 0x6E, 0x34);
+    const QColor light = othello ? QColor(0x1E, 0x86, 0x2E) : QColor(0xF0, 0xE6, 0xA8);
+    const double x0 = 5, y0 = 5, cell = 10;
+    for (int r = 0; r < 3; ++r)
+      for (int c = 0; c < 3; ++c) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(((r + c) % 2) ? dark : light);
+        p.drawRect(QRectF(x0 + c * cell, y0 + r * cell, cell, cell));
+      }
+    p.setBrush(Qt::NoBrush);
+    if (othello) {
+      p.setPen(QPen(QColor(0x0A, 0x40, 0x12), 1.0));
+      for (int i = 1; i < 3; ++i) {
+        p.drawLine(QPointF(x0 + i * cell, y0), QPointF(x0 + i * cell, y0 + 3 * cell));
+        p.drawLine(QPointF(x0, y0 + i * cell), QPointF(x0 + 3 * cell, y0 + i * cell));
+      }
     }
-  p.setBrush(Qt::NoBrush);
-  if (othello) {
-    p.setPen(QPen(QColor(0x0A, 0x40, 0x12), 1.0));
-    for (int i = 1; i < 3; ++i) {
-      p.drawLine(QPointF(x0 + i * cell, y0), QPointF(x0 + i * cell, y0 + 3 * cell));
-      p.drawLine(QPointF(x0, y0 + i * cell), QPointF(x0 + 3 * cell, y0 + i * cell));
+    p.setPen(QPen(QColor(0x3A, 0x2A, 0x1A), 1.5));
+    p.drawRect(QRectF(x0, y0, 3 * cell, 3 * cell));
+    QPen cross(QColor(0xD8, 0x1E, 0x1E), 4.2, Qt::SolidLine, Qt::RoundCap);
+    QPen crossEdge(QColor(0x6A, 0x06, 0x06), 6.0, Qt::SolidLine, Qt::RoundCap);
+    for (const QPen& pen : {crossEdge, cross}) {
+      p.setPen(pen);
+      p.drawLine(QPointF(12, 12), QPointF(28, 28));
+      p.drawLine(QPointF(28, 12), QPointF(12, 28));
     }
-  }
-  p.setPen(QPen(QColor(0x3A, 0x2A, 0x1A), 1.5));
-  p.drawRect(QRectF(x0, y0, 3 * cell, 3 * cell));
-  QPen cross(QColor(0xD8, 0x1E, 0x1E), 4.2, Qt::SolidLine, Qt::RoundCap);
-  QPen crossEdge(QColor(0x6A, 0x06, 0x06), 6.0, Qt::SolidLine, Qt::RoundCap);
-  for (const QPen& pen : {crossEdge, cross}) {
-    p.setPen(pen);
-    p.drawLine(QPointF(12, 12), QPointF(28, 28));
-    p.drawLine(QPointF(28, 12), QPointF(12, 28));
-  }
-  p.end();
-  return Finish(image);
+  });
 }
 
 }  // namespace pictures

@@ -16,18 +16,11 @@ namespace {
 
 constexpr int T = 24;  // tool-bar cell
 
-QLinearGradient Vertical(double top, double bottom, QColor a, QColor b) {
-  QLinearGradient g(0, top, 0, bottom);
-  g.setColorAt(0, a);
-  g.setColorAt(1, b);
-  return g;
-}
-
 // Fills a shape in a colour family with a dark outline, the house style of the tool bar.
 void Glossy(QPainter& p, const QPainterPath& shape, QColor light, QColor dark, QColor outline) {
   const QRectF box = shape.boundingRect();
   p.setPen(QPen(outline, 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-  p.setBrush(Vertical(box.top(), box.bottom(), light, dark));
+  p.setBrush(Vertical(box, light, dark));
   p.drawPath(shape);
 }
 
@@ -45,16 +38,8 @@ QPainterPath Mirrored(const QPainterPath& path) {
 // A fat arrow pointing right, its shaft from left, its tip at tip.
 QPainterPath RightArrow(double left, double tip) {
   const double neck = tip - 8.0;
-  QPainterPath a;
-  a.moveTo(left, 9.0);
-  a.lineTo(neck, 9.0);
-  a.lineTo(neck, 4.5);
-  a.lineTo(tip, 12.0);
-  a.lineTo(neck, 19.5);
-  a.lineTo(neck, 15.0);
-  a.lineTo(left, 15.0);
-  a.closeSubpath();
-  return a;
+  return Polygon({{left, 9.0}, {neck, 9.0}, {neck, 4.5}, {tip, 12.0},
+      {neck, 19.5}, {neck, 15.0}, {left, 15.0}});
 }
 
 QPainterPath EndBar() {
@@ -83,12 +68,7 @@ void Pause(QPainter& p) {
 }
 
 QPainterPath PlayTriangle() {
-  QPainterPath t;
-  t.moveTo(7.0, 4.0);
-  t.lineTo(19.5, 12.0);
-  t.lineTo(7.0, 20.0);
-  t.closeSubpath();
-  return t;
+  return Polygon({{7.0, 4.0}, {19.5, 12.0}, {7.0, 20.0}});
 }
 
 void Resume(QPainter& p) { Green(p, PlayTriangle()); }
@@ -106,41 +86,22 @@ void Save(QPainter& p) {
 }
 
 void Open(QPainter& p) {
-  QPainterPath back;  // the folder's back with its tab
-  back.moveTo(2.5, 19.5);
-  back.lineTo(2.5, 5.5);
-  back.lineTo(8.5, 5.5);
-  back.lineTo(10.5, 7.5);
-  back.lineTo(19.5, 7.5);
-  back.lineTo(19.5, 19.5);
-  back.closeSubpath();
-  Glossy(p, back, QColor(0xF0, 0xC8, 0x5A), QColor(0xB8, 0x84, 0x1A), QColor(0x6A, 0x46, 0x06));
+  const QColor outline(0x6A, 0x46, 0x06);
+  // the folder's back with its tab, a sheet in it, and the open flap tilted toward the viewer
+  Glossy(p, Polygon({{2.5, 19.5}, {2.5, 5.5}, {8.5, 5.5}, {10.5, 7.5}, {19.5, 7.5}, {19.5, 19.5}}),
+         QColor(0xF0, 0xC8, 0x5A), QColor(0xB8, 0x84, 0x1A), outline);
   QPainterPath sheet;
   sheet.addRect(QRectF(5.5, 9.5, 12, 8));
   Glossy(p, sheet, Qt::white, QColor(0xE4, 0xE8, 0xEE), QColor(0x7A, 0x80, 0x8A));
-  QPainterPath front;  // the open flap, tilted toward the viewer
-  front.moveTo(2.5, 19.5);
-  front.lineTo(6.0, 11.5);
-  front.lineTo(22.5, 11.5);
-  front.lineTo(19.5, 19.5);
-  front.closeSubpath();
-  Glossy(p, front, QColor(0xFF, 0xE2, 0x80), QColor(0xE0, 0xA8, 0x2E), QColor(0x6A, 0x46, 0x06));
+  Glossy(p, Polygon({{2.5, 19.5}, {6.0, 11.5}, {22.5, 11.5}, {19.5, 19.5}}),
+         QColor(0xFF, 0xE2, 0x80), QColor(0xE0, 0xA8, 0x2E), outline);
 }
 
 void New(QPainter& p) {
-  QPainterPath sheet;
-  sheet.moveTo(5.5, 2.5);
-  sheet.lineTo(14.5, 2.5);
-  sheet.lineTo(19.5, 7.5);
-  sheet.lineTo(19.5, 21.5);
-  sheet.lineTo(5.5, 21.5);
-  sheet.closeSubpath();
+  const QPainterPath sheet = Polygon({{5.5, 2.5}, {14.5, 2.5}, {19.5, 7.5}, {19.5, 21.5},
+      {5.5, 21.5}});
   Glossy(p, sheet, Qt::white, QColor(0xDC, 0xE2, 0xEA), QColor(0x4A, 0x52, 0x5E));
-  QPainterPath fold;
-  fold.moveTo(14.5, 2.5);
-  fold.lineTo(14.5, 7.5);
-  fold.lineTo(19.5, 7.5);
-  fold.closeSubpath();
+  const QPainterPath fold = Polygon({{14.5, 2.5}, {14.5, 7.5}, {19.5, 7.5}});
   Glossy(p, fold, QColor(0xE8, 0xEC, 0xF2), QColor(0xB0, 0xB8, 0xC4), QColor(0x4A, 0x52, 0x5E));
   // a fresh start: a sparkle at the corner
   QPainterPath star;
@@ -174,11 +135,8 @@ QPainterPath RotateClockwiseShape() {
   const QPointF at = arc.pointAtPercent(1.0);
   const QPointF dir(std::sin(end), std::cos(end));  // clockwise on screen
   const QPointF normal(-dir.y(), dir.x());
-  QPainterPath head;
-  head.moveTo(at + dir * 5.5);
-  head.lineTo(at + normal * 5.0 - dir * 0.8);
-  head.lineTo(at - normal * 5.0 - dir * 0.8);
-  head.closeSubpath();
+  const QPainterPath head = Polygon({{at + dir * 5.5}, {at + normal * 5.0 - dir * 0.8},
+      {at - normal * 5.0 - dir * 0.8}});
   return body.united(head).simplified();
 }
 
@@ -191,18 +149,15 @@ QImage ToolbarStrip() {
   // The order of the window layout's tool-bar image list.
   static constexpr Draw icons[] = {ShowHistory, Pause,  Resume, Previous, Next,        Save,
                                    Open,        New,    First,  Last,     RotateRight, RotateLeft};
-  QImage image = NewTransparent(T * 12, T);
-  QPainter p(&image);
-  Antialias(p);
-  for (int i = 0; i < 12; ++i) {
-    p.save();
-    p.translate(i * T, 0);
-    p.setClipRect(0, 0, T, T);
-    icons[i](p);
-    p.restore();
-  }
-  p.end();
-  return Finish(image);
+  return Picture(T * 12, T, [&](QPainter& p) {
+    for (int i = 0; i < 12; ++i) {
+      p.save();
+      p.translate(i * T, 0);
+      p.setClipRect(0, 0, T, T);
+      icons[i](p);
+      p.restore();
+    }
+  });
 }
 
 QImage PieceImageStrip(Program program) {
@@ -216,11 +171,9 @@ QImage PieceImageStrip(Program program) {
              ClearBoardButton(false)};
   }
   const int n = cells.front().width();
-  QImage image = NewTransparent(n * static_cast<int>(cells.size()), n);
-  QPainter p(&image);
-  for (size_t i = 0; i < cells.size(); ++i) p.drawImage(static_cast<int>(i) * n, 0, cells[i]);
-  p.end();
-  return Finish(image);
+  return Picture(n * static_cast<int>(cells.size()), n, [&](QPainter& p) {
+    for (size_t i = 0; i < cells.size(); ++i) p.drawImage(static_cast<int>(i) * n, 0, cells[i]);
+  });
 }
 
 namespace {
@@ -262,44 +215,31 @@ void CheckerHopping(QPainter& p, int frame) {
 
 QImage ThinkFrames(Program program) {
   const int count = program == Program::Flipstone ? 2 : 10;
-  QImage image = NewTransparent(F * count, F);
-  QPainter p(&image);
-  Antialias(p);
-  for (int i = 0; i < count; ++i) {
-    p.save();
-    p.translate(i * F, 0);
-    p.setClipRect(0, 0, F, F);
-    program == Program::Flipstone ? DiscTurning(p, i) : CheckerHopping(p, i);
-    p.restore();
-  }
-  p.end();
-  return Finish(image);
+  return Picture(F * count, F, [&](QPainter& p) {
+    for (int i = 0; i < count; ++i) {
+      p.save();
+      p.translate(i * F, 0);
+      p.setClipRect(0, 0, F, F);
+      program == Program::Flipstone ? DiscTurning(p, i) : CheckerHopping(p, i);
+      p.restore();
+    }
+  });
 }
 
 QImage PauseGlyph() {
-  QImage image = NewTransparent(16, 16);
-  QPainter p(&image);
-  Antialias(p);
-  QPainterPath bars;
-  bars.addRoundedRect(QRectF(3.5, 2.5, 3.5, 11), 1, 1);
-  bars.addRoundedRect(QRectF(9.0, 2.5, 3.5, 11), 1, 1);
-  Blue(p, bars);
-  p.end();
-  return Finish(image);
+  return Picture(16, 16, [&](QPainter& p) {
+    QPainterPath bars;
+    bars.addRoundedRect(QRectF(3.5, 2.5, 3.5, 11), 1, 1);
+    bars.addRoundedRect(QRectF(9.0, 2.5, 3.5, 11), 1, 1);
+    Blue(p, bars);
+  });
 }
 
 QImage ResumeGlyph() {
-  QImage image = NewTransparent(16, 16);
-  QPainter p(&image);
-  Antialias(p);
-  QPainterPath t;
-  t.moveTo(4.0, 2.5);
-  t.lineTo(13.0, 8.0);
-  t.lineTo(4.0, 13.5);
-  t.closeSubpath();
-  Green(p, t);
-  p.end();
-  return Finish(image);
+  return Picture(16, 16, [&](QPainter& p) {
+    const QPainterPath t = Polygon({{4.0, 2.5}, {13.0, 8.0}, {4.0, 13.5}});
+    Green(p, t);
+  });
 }
 
 }  // namespace pictures
