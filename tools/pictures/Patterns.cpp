@@ -71,18 +71,21 @@ QImage WoodSquare(bool dark, SquareLook look) {
   QImage image = NewOpaque(S, S, base);
   Noise fine(dark ? 21 : 23);
   const ValueNoise warp(dark ? 5 : 9, 4);
-  const ValueNoise knots(dark ? 13 : 17, 6);
+  const ValueNoise streaks(dark ? 13 : 17, 32);
+  const ValueNoise tone(dark ? 29 : 31, 3);
   for (int y = 0; y < S; ++y)
     for (int x = 0; x < S; ++x) {
       const double u = (x + 0.5) / S, v = (y + 0.5) / S;
-      // grain lines running across the square, bent by low-frequency noise
-      const double w = v * 11.0 + warp.At(u * 0.5, v) * 0.8 + knots.At(u, v) * 0.12;
-      const double ring = 0.5 + 0.5 * std::sin(w * 2.0 * M_PI);
-      double f = (std::pow(ring, 3.0) - 0.35) * (dark ? 0.16 : 0.09);
-      f += fine.Signed() * (dark ? 0.03 : 0.02);
+      // growth rings running across the square, bent a little
+      const double w = v * 7.0 + warp.At(u * 0.5, v) * 0.6;
+      const double ring = std::pow(0.5 + 0.5 * std::sin(w * 2.0 * M_PI), 4.0);
+      // fine streaks: noise stretched along the grain
+      const double streak = streaks.At(u * 0.12, v + warp.At(u, v) * 0.03);
+      double f = ring * (dark ? 0.12 : 0.07) + streak * (dark ? 0.07 : 0.045) +
+                 tone.At(u, v) * 0.04 + fine.Signed() * (dark ? 0.025 : 0.015);
       // the edges a little darker, so that squares read as tiles
       const double edge = std::min({u, v, 1.0 - u, 1.0 - v});
-      if (edge < 0.06) f -= (0.06 - edge) * (dark ? 1.4 : 1.0);
+      if (edge < 0.06) f += (0.06 - edge) * (dark ? 1.4 : 1.0);
       image.setPixelColor(x, y, Shade(base, -f));
     }
   if (look == SquareLook::Mark)
