@@ -366,13 +366,13 @@ QImage AboutTitle(Program program) {
       }
     } else {
       // A red man hopping over two white men: its path as a dotted arc, its earlier places faded.
-      const double d = 40;
-      DrawChecker(p, QRectF(110, 22, d, d), false, false);
-      DrawChecker(p, QRectF(220, 22, d, d), false, false);
+      const double d = 30;
+      DrawChecker(p, QRectF(110, 33, d, d), false, false);
+      DrawChecker(p, QRectF(235, 33, d, d), false, false);
       QPainterPath arc;
-      arc.moveTo(40, 40);
-      arc.cubicTo(70, -8, 160, -8, 185, 36);
-      arc.cubicTo(205, -4, 290, -6, 318, 40);
+      arc.moveTo(45, 46);
+      arc.cubicTo(75, 6, 155, 6, 185, 46);
+      arc.cubicTo(215, 6, 290, 6, 320, 46);
       QPen dots(QColor(0xC0, 0x20, 0x18, 190), 2.4, Qt::DotLine, Qt::RoundCap);
       p.setPen(dots);
       p.setBrush(Qt::NoBrush);
@@ -385,7 +385,7 @@ QImage AboutTitle(Program program) {
       }
       p.setOpacity(1.0);
       const QPointF end = arc.pointAtPercent(1.0);
-      DrawChecker(p, QRectF(end.x() - d / 2, end.y() - d / 2 - 6, d + 4, d + 4), true, true);
+      DrawChecker(p, QRectF(end.x() - d / 2 - 2, end.y() - d / 2 - 4, d + 4, d + 4), true, true);
     }
   });
 }

@@ -90,6 +90,8 @@ inline constexpr int kFlipstoneThinkIconCount = 2;
 inline constexpr int kHopstoneThinkIconCount = 10;
 inline constexpr int kGlyphSize = 16;
 
+// QSoundEffect takes them as URLs: QUrl(QStringLiteral("qrc:/flipstone/MOVE.wav")), i.e. "qrc"
+// followed by the path below.
 inline constexpr const char* kSoundMove = ":/flipstone/MOVE.wav";
 inline constexpr const char* kSoundNullMove = ":/flipstone/NULL_MOVE.wav";
 inline constexpr const char* kSoundSimpleMove = ":/hopstone/SIMPLE_MOVE.wav";
