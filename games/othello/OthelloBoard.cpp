@@ -1,0 +1,350 @@
+#include "games/othello/OthelloBoard.h"
+
+#include <array>
+#include <bit>
+#include <cstdio>
+#include <memory>
+
+#include "framework/PositionTable.h"
+#include "platform/core/Stream.h"
+
+namespace {
+
+constexpr int HashKeyCount = 128;
+constexpr int ImageSize = 19;
+constexpr uint64_t EdgeRows = 0xFF000000000000FFull;
+constexpr uint64_t EdgeColumns = 0x8181818181818181ull;
+
+// Written once by the unit's initialisation, read only afterwards. The hot paths read the
+// array directly: no position exists before the initialisation has filled it.
+uint64_t hashKeys[HashKeyCount];
+// hashKeys[2q] ^ hashKeys[2q + 1]: what turning the disc on q does to a key, either way.
+uint64_t flipKeys[64];
+
+// The unit's initialisation: the keys first (which re-seeds the random generator from the
+// clock), then the game's one position table. Lives until the program ends.
+struct TOthelloUnit {
+    std::unique_ptr<TPositionTable> positionTable;
+
+    TOthelloUnit() {
+        InitHashKeys(hashKeys, HashKeyCount);
+        for (int q = 0; q < 64; ++q)
+            flipKeys[q] = hashKeys[2 * q] ^ hashKeys[2 * q + 1];
+        positionTable = std::make_unique<TPositionTable>();
+    }
+};
+
+TOthelloUnit& Unit() {
+    static TOthelloUnit unit;
+    return unit;
+}
+
+uint8_t Popcount8(uint64_t bits) { return static_cast<uint8_t>(std::popcount(bits)); }
+
+int Weight(uint64_t bits) {
+    // 1, times 4 on rows 1 and 8, times 4 again on columns A and H.
+    return std::popcount(bits) + 3 * std::popcount(bits & EdgeRows) +
+           3 * std::popcount(bits & EdgeColumns) + 9 * std::popcount(bits & EdgeRows & EdgeColumns);
+}
+
+uint64_t ReadLittleEndian64(const uint8_t* bytes) {
+    uint64_t value = 0;
+    for (int i = 7; i >= 0; --i)
+        value = (value << 8) | bytes[i];
+    return value;
+}
+
+} // namespace
+
+const uint64_t* HashKeys() {
+    Unit();
+    return hashKeys;
+}
+
+TPositionTable& OthelloPositionTable() { return *Unit().positionTable; }
+
+TOthelloBoard::TOthelloBoard() { Unit(); }
+
+void TOthelloBoard::Changed() {
+    movesValid_ = false;
+    TGameBoard::Changed();
+}
+
+void TOthelloBoard::TurnChanged() {
+    movesValid_ = false;
+    TGameBoard::TurnChanged();
+}
+
+uint8_t TOthelloBoard::GetPiece(int pos) const {
+    uint64_t bit = PositionBit(pos);
+    if (pieces_.BlackPieces & bit)
+        return pvBlack;
+    if (pieces_.WhitePieces & bit)
+        return pvWhite;
+    return pvEmpty;
+}
+
+void TOthelloBoard::SetPiece(int pos, uint8_t value) {
+    uint8_t old = GetPiece(pos);
+    if (value == old)
+        return;
+    uint64_t bit = PositionBit(pos);
+    if (old == pvBlack) {
+        pieces_.BlackPieces &= ~bit;
+        --blackCount_;
+    } else if (old == pvWhite) {
+        pieces_.WhitePieces &= ~bit;
+        --whiteCount_;
+    }
+    if (value == pvBlack) {
+        pieces_.BlackPieces |= bit;
+        ++blackCount_;
+    } else if (value == pvWhite) {
+        pieces_.WhitePieces |= bit;
+        ++whiteCount_;
+    }
+    Changed();
+}
+
+const TMoveList& TOthelloBoard::GetMoves() {
+    GenerateMoves();
+    return moves_;
+}
+
+void TOthelloBoard::GenerateMoves() {
+    if (movesValid_)
+        return;
+    movesValid_ = true;
+    moves_.Generate(pieces_, turn_);
+    if (moves_.Count() == 0 && PlayerCanMove(pieces_, Opponent(turn_)))
+        moves_.AddNullMove();
+}
+
+TGameState TOthelloBoard::GetGameState() {
+    if (GetMoveCount() != 0)
+        return gsPlaying;
+    if (whiteCount_ < blackCount_)
+        return gsSecondWon;
+    if (whiteCount_ > blackCount_)
+        return gsFirstWon;
+    return gsDraw;
+}
+
+std::string TOthelloBoard::GetAsText() {
+    std::string text(64, ' ');
+    for (int pos = 0; pos < 64; ++pos) {
+        uint8_t piece = GetPiece(pos);
+        if (piece != pvEmpty)
+            text[static_cast<size_t>(pos)] = piece == pvBlack ? 'B' : 'W';
+    }
+    return text;
+}
+
+void TOthelloBoard::SetAsText(const std::string& value) {
+    BeginUpdate();
+    try {
+        for (int pos = 0; pos < 64; ++pos) {
+            char ch = static_cast<size_t>(pos) < value.size() ? value[static_cast<size_t>(pos)] : ' ';
+            SetPiece(pos, ch == 'B' ? pvBlack : ch == 'W' ? pvWhite : pvEmpty);
+        }
+    } catch (...) {
+        EndUpdate();
+        throw;
+    }
+    EndUpdate();
+}
+
+int TOthelloBoard::Evaluate() {
+    int score = Weight(pieces_.BlackPieces) - Weight(pieces_.WhitePieces);
+    return turn_ == plFirst ? -score : score;
+}
+
+int64_t TOthelloBoard::CalcHashKey() const {
+    uint64_t key = 0;
+    for (int p = 0; p < 64; ++p) {
+        uint64_t bit = PositionBit(p);
+        if (pieces_.BlackPieces & bit)
+            key ^= hashKeys[2 * p + 1];
+        else if (pieces_.WhitePieces & bit)
+            key ^= hashKeys[2 * p];
+    }
+    if (turn_ == plSecond)
+        key ^= SideKey;
+    return static_cast<int64_t>(key);
+}
+
+void TOthelloBoard::BeginSearch() {
+    hashKey_ = CalcHashKey();
+    TGameBoard::BeginSearch();
+}
+
+void TOthelloBoard::CopyAndPlay(TGameBoard& sourceBoard, int index) {
+    // The search pairs positions of one game only.
+    auto& source = static_cast<TOthelloBoard&>(sourceBoard);
+    movesValid_ = false;
+    pieces_ = source.pieces_;
+    blackCount_ = source.blackCount_;
+    whiteCount_ = source.whiteCount_;
+    TPlayer mover = source.turn_;
+    turn_ = Opponent(mover);
+    uint64_t key = static_cast<uint64_t>(source.hashKey_) ^ SideKey;
+
+    TOthelloMove move = source.GetMoves().GetMove(index);
+    if (!move.IsNull()) {
+        // Mover 1 is White, 2 Black: index the pair so that [0] is the mover's board.
+        bool white = mover == plFirst;
+        uint64_t& own = white ? pieces_.WhitePieces : pieces_.BlackPieces;
+        uint64_t& opp = white ? pieces_.BlackPieces : pieces_.WhitePieces;
+        uint8_t& ownCount = white ? whiteCount_ : blackCount_;
+        uint8_t& oppCount = white ? blackCount_ : whiteCount_;
+
+        int pos = move.Pos;
+        uint64_t flipped = FlippedBy(pos, own, opp);
+        own |= PositionBit(pos) | flipped;
+        opp &= ~flipped;
+        key ^= hashKeys[2 * pos + mover - 1];
+        for (uint64_t bits = flipped; bits != 0; bits &= bits - 1)
+            key ^= flipKeys[std::countr_zero(bits)];
+        uint8_t n = Popcount8(flipped);
+        ownCount = static_cast<uint8_t>(ownCount + 1 + n);
+        oppCount = static_cast<uint8_t>(oppCount - n);
+    }
+    hashKey_ = static_cast<int64_t>(key);
+}
+
+void TOthelloBoard::SaveToStream(TStream& stream) {
+    TGameBoard::SaveToStream(stream);
+    stream.WriteU64(pieces_.BlackPieces);
+    stream.WriteU64(pieces_.WhitePieces);
+    stream.WriteU8(blackCount_);
+    stream.WriteU8(whiteCount_);
+}
+
+void TOthelloBoard::LoadFromStream(TStream& stream) {
+    // The whole image is read and checked before anything changes, so that a refused
+    // image leaves the position as it was.
+    std::array<uint8_t, ImageSize> image{};
+    stream.ReadBuffer(image.data(), ImageSize);
+    uint64_t black = ReadLittleEndian64(&image[1]);
+    uint64_t white = ReadLittleEndian64(&image[9]);
+    uint8_t blackCount = image[17];
+    uint8_t whiteCount = image[18];
+    if (image[0] > plSecond)
+        throw EReadError("Invalid Othello position: turn " + std::to_string(image[0]));
+    if ((black & white) != 0)
+        throw EReadError("Invalid Othello position: a square holds both colours");
+    if (blackCount != std::popcount(black) || whiteCount != std::popcount(white))
+        throw EReadError("Invalid Othello position: disc counts do not match the board");
+
+    BeginUpdate();
+    try {
+        TMemoryStream turn;
+        turn.WriteU8(image[0]);
+        turn.SetPosition(0);
+        TGameBoard::LoadFromStream(turn);
+        pieces_ = TPieces{black, white};
+        blackCount_ = blackCount;
+        whiteCount_ = whiteCount;
+        Changed();
+    } catch (...) {
+        EndUpdate();
+        throw;
+    }
+    EndUpdate();
+}
+
+void TOthelloBoard::Describe(std::string& boardText, std::string& movesText) {
+    boardText.clear();
+    movesText.clear();
+    boardText = "  A B C D E F G H\r\n";
+    for (int row = 0; row < 8; ++row) {
+        if (row > 0)
+            boardText += "\r\n";
+        boardText += static_cast<char>('1' + row);
+        for (int col = 0; col < 8; ++col) {
+            uint8_t piece = GetPiece(row * 8 + col);
+            boardText += ' ';
+            boardText += piece == pvWhite ? 'W' : piece == pvBlack ? 'B' : '-';
+        }
+    }
+    const TMoveList& moves = GetMoves();
+    for (int i = 0; i < moves.Count(); ++i) {
+        char line[16];
+        std::snprintf(line, sizeof line, "%2d) %s", i + 1, MoveToStr(moves[i]).c_str());
+        if (i > 0)
+            movesText += "\r\n";
+        movesText += line;
+    }
+}
+
+void TOthelloBoard::Reset() {
+    BeginUpdate();
+    try {
+        SetTurn(plSecond);
+        for (int pos = 0; pos < 64; ++pos) {
+            uint8_t value = pos == D4 || pos == E5 ? pvWhite : pos == E4 || pos == D5 ? pvBlack : pvEmpty;
+            SetPiece(pos, value);
+        }
+    } catch (...) {
+        EndUpdate();
+        throw;
+    }
+    EndUpdate();
+}
+
+bool TOthelloBoard::MakeMove(int index) {
+    if (index < 0 || index >= GetMoveCount())
+        return false;
+    return PlayMove(moves_.GetMove(index));
+}
+
+bool TOthelloBoard::PlayMove(TOthelloMove move) {
+    return move.IsNull() ? PlayNullMove() : PlayPosition(move.Pos);
+}
+
+bool TOthelloBoard::PlayPosition(int pos) {
+    if (!GetMoves().ContainsPosition(pos))
+        return false;
+    DoMove(pos);
+    BeginUpdate();
+    try {
+        TPlayer mover = turn_;
+        uint64_t own = mover == plFirst ? pieces_.WhitePieces : pieces_.BlackPieces;
+        uint64_t opp = mover == plFirst ? pieces_.BlackPieces : pieces_.WhitePieces;
+        ForEachFlip(pos, own, opp, [&](int q) {
+            SetPiece(q, mover);
+            DoCapture(q);
+        });
+        SetPiece(pos, mover);
+        NextTurn();
+    } catch (...) {
+        EndUpdate();
+        throw;
+    }
+    EndUpdate();
+    return true;
+}
+
+bool TOthelloBoard::PlayNullMove() {
+    const TMoveList& moves = GetMoves();
+    if (moves.Count() != 1 || !moves[0].IsNull())
+        return false;
+    DoNullMove();
+    NextTurn();
+    return true;
+}
+
+void TOthelloBoard::DoNullMove() {
+    if (OnNullMove)
+        OnNullMove(this);
+}
+
+void TOthelloBoard::DoMove(int pos) {
+    if (OnMove)
+        OnMove(this, pos);
+}
+
+void TOthelloBoard::DoCapture(int pos) {
+    if (OnCapture)
+        OnCapture(this, pos);
+}

@@ -1,0 +1,91 @@
+#pragma once
+// The Othello position: two bitboards, the disc counts, the lazily built list of legal
+// moves, moves played with events (the shown board) and without them (the search's copies).
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "framework/GameBoard.h"
+#include "games/othello/OthelloRules.h"
+
+class TOthelloBoard;
+
+using TOthelloPositionEvent = std::function<void(TOthelloBoard* sender, int pos)>;
+using TOthelloNotifyEvent = std::function<void(TOthelloBoard* sender)>;
+
+// Piece values of a position.
+constexpr uint8_t pvEmpty = 0;
+constexpr uint8_t pvWhite = 1;
+constexpr uint8_t pvBlack = 2;
+
+// XORed into a key when Black (player 2) is to move.
+constexpr uint64_t SideKey = 0x456EBD66E88271CEull;
+
+// The disc of colour c (1 White, 2 Black) on position p has key HashKeys()[2p + c - 1].
+// The first call of either accessor initialises the unit: the 128 keys from the fixed seed,
+// then the one position table. Every position's constructor makes that call.
+const uint64_t* HashKeys();
+TPositionTable& OthelloPositionTable();
+
+class TOthelloBoard final : public TGameBoard {
+public:
+    TOthelloBoard();
+
+    std::string ClassName() const override { return "TOthelloBoard"; }
+
+    void Changed() override;
+    void TurnChanged() override;
+    int GetPieceKinds() override { return 1; }
+    TGameState GetGameState() override;
+    int GetMoveCount() override { return GetMoves().Count(); }
+    std::string GetAsText() override;
+    void SetAsText(const std::string& value) override;
+    int GetBranchingFactor() override { return 10; }
+    int64_t GetHashKey() override { return hashKey_; }
+    int Evaluate() override;
+    TPositionTable& GetPositionTable() override { return OthelloPositionTable(); }
+    void CopyAndPlay(TGameBoard& source, int index) override;
+    void BeginSearch() override;
+    std::unique_ptr<TGameBoard> Create() const override { return std::make_unique<TOthelloBoard>(); }
+    void SaveToStream(TStream& stream) override;
+    // Refuses a damaged image (short, Turn above 2, a square in both bitboards, counts that
+    // differ from the bitboards) with EReadError and leaves the position as it was.
+    void LoadFromStream(TStream& stream) override;
+    void Describe(std::string& boardText, std::string& movesText) override;
+    void Reset() override;
+    bool MakeMove(int index) override;
+
+    uint8_t GetPiece(int pos) const;
+    void SetPiece(int pos, uint8_t value);
+    const TMoveList& GetMoves();
+    int64_t CalcHashKey() const;
+
+    // With events: OnMove, one OnCapture per flipped disc, the turn change, one change.
+    bool PlayMove(TOthelloMove move);
+    bool PlayPosition(int pos);
+    // Only when a pass is the one legal move.
+    bool PlayNullMove();
+
+    uint64_t BlackPieces() const { return pieces_.BlackPieces; }
+    uint64_t WhitePieces() const { return pieces_.WhitePieces; }
+    const TPieces& Pieces() const { return pieces_; }
+    uint8_t BlackCount() const { return blackCount_; }
+    uint8_t WhiteCount() const { return whiteCount_; }
+
+    TOthelloPositionEvent OnCapture;
+    TOthelloPositionEvent OnMove;
+    TOthelloNotifyEvent OnNullMove;
+
+private:
+    void DoNullMove();
+    void DoMove(int pos);
+    void DoCapture(int pos);
+    void GenerateMoves();
+
+    TPieces pieces_;
+    TMoveList moves_;
+    uint8_t blackCount_ = 0;
+    uint8_t whiteCount_ = 0;
+    int64_t hashKey_ = 0;
+    bool movesValid_ = false;
+};

@@ -1,0 +1,160 @@
+#pragma once
+// Othello rules on bitboards: the 64 positions, the eight walking directions, legal
+// placements, the flip walk and the list of legal moves that every position keeps.
+//
+// Bit n stands for position n = row * 8 + column, A1 = 0 at the top left:
+//
+//   A1 B1 C1 D1 E1 F1 G1 H1   bits  0 ..  7
+//   A2 ...                H2   bits  8 .. 15
+//   ...
+//   A8 ...                H8   bits 56 .. 63
+#include <bit>
+#include <cassert>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "framework/Primitives.h"
+
+enum TPosition : uint8_t {
+    A1, B1, C1, D1, E1, F1, G1, H1,
+    A2, B2, C2, D2, E2, F2, G2, H2,
+    A3, B3, C3, D3, E3, F3, G3, H3,
+    A4, B4, C4, D4, E4, F4, G4, H4,
+    A5, B5, C5, D5, E5, F5, G5, H5,
+    A6, B6, C6, D6, E6, F6, G6, H6,
+    A7, B7, C7, D7, E7, F7, G7, H7,
+    A8, B8, C8, D8, E8, F8, G8, H8,
+};
+
+constexpr uint64_t PositionBit(int pos) {
+    assert(pos >= 0 && pos < 64);
+    return uint64_t{1} << pos;
+}
+
+// A position's two bitboards, Black's first; a bit is set in at most one of them.
+struct TPieces {
+    uint64_t BlackPieces = 0;
+    uint64_t WhitePieces = 0;
+};
+
+// Two bytes: the null-move flag (non-zero for a pass), then the placed position.
+struct TOthelloMove {
+    uint8_t NullMove = 1;
+    uint8_t Pos = 0;
+
+    static constexpr TOthelloMove Placement(int pos) {
+        return TOthelloMove{0, static_cast<uint8_t>(pos)};
+    }
+    static constexpr TOthelloMove Pass() { return TOthelloMove{1, 0}; }
+    constexpr bool IsNull() const { return NullMove != 0; }
+
+    // Every pass equals every other, whatever its position byte holds.
+    friend constexpr bool operator==(TOthelloMove a, TOthelloMove b) {
+        if (a.IsNull() || b.IsNull())
+            return a.IsNull() == b.IsNull();
+        return a.Pos == b.Pos;
+    }
+};
+static_assert(sizeof(TOthelloMove) == 2);
+
+struct TDirection {
+    bool ShiftLeft;     // toward higher ordinals
+    uint8_t Shift;      // 1, 7, 8 or 9
+    uint64_t StartMask; // positions from which two steps stay on the board
+    uint64_t StepMask;  // positions from which one more step stays on the board
+};
+
+// The order of this table is the order of every walk, and so of flips and capture events.
+inline constexpr TDirection Directions[8] = {
+    {true, 1, 0x3F3F3F3F3F3F3F3Full, 0x7F7F7F7F7F7F7F7Full},  // toward column H
+    {false, 1, 0xFCFCFCFCFCFCFCFCull, 0xFEFEFEFEFEFEFEFEull}, // toward column A
+    {true, 8, 0x0000FFFFFFFFFFFFull, 0x00FFFFFFFFFFFFFFull},  // toward row 8
+    {false, 8, 0xFFFFFFFFFFFF0000ull, 0xFFFFFFFFFFFFFF00ull}, // toward row 1
+    {true, 9, 0x00003F3F3F3F3F3Full, 0x007F7F7F7F7F7F7Full},  // toward H8
+    {false, 9, 0xFCFCFCFCFCFC0000ull, 0xFEFEFEFEFEFEFE00ull}, // toward A1
+    {true, 7, 0x0000FCFCFCFCFCFCull, 0x00FEFEFEFEFEFEFEull},  // toward A8
+    {false, 7, 0x3F3F3F3F3F3F0000ull, 0x7F7F7F7F7F7F7F00ull}, // toward H1
+};
+
+constexpr uint64_t ShiftBy(const TDirection& d, uint64_t bits) {
+    return d.ShiftLeft ? bits << d.Shift : bits >> d.Shift;
+}
+constexpr int StepOf(const TDirection& d) { return d.ShiftLeft ? d.Shift : -d.Shift; }
+
+std::string PositionToStr(int pos);
+std::string MoveToStr(TOthelloMove move);
+void PositionToRowCol(int pos, int& row, int& col);
+// False, with pos untouched, when row or column lies outside 0 .. 7.
+bool RowColToPosition(int row, int col, int& pos);
+
+// The empty positions where the owner of Own may place against Opponent.
+uint64_t LegalMoveTargets(uint64_t own, uint64_t opponent);
+bool HasLegalMove(uint64_t own, uint64_t opponent);
+// Player 1 is White, player 2 Black; anybody else cannot move.
+bool PlayerCanMove(const TPieces& pieces, TPlayer player);
+
+// Calls flip(q) for every disc that a placement at pos turns, in the order of the flip walk:
+// direction by direction, each run from the far end back toward pos. Reads the bitboards
+// as they were before the placement only.
+template <typename Flip>
+inline void ForEachFlip(int pos, uint64_t mover, uint64_t opponent, Flip&& flip) {
+    for (const TDirection& d : Directions) {
+        uint64_t cursor = ShiftBy(d, PositionBit(pos) & d.StepMask);
+        int last = pos;
+        while ((cursor & opponent & d.StepMask) != 0) {
+            cursor = ShiftBy(d, cursor);
+            last += StepOf(d);
+        }
+        if (last != pos && (cursor & mover) != 0)
+            for (int q = last; q != pos; q -= StepOf(d))
+                flip(q);
+    }
+}
+
+// The set of discs a placement at pos turns (the flip walk without its order).
+uint64_t FlippedBy(int pos, uint64_t mover, uint64_t opponent);
+
+// The legal moves of one position. Keeps its buffer between generations and grows it by
+// 32 entries at a time, so a position object nearly never allocates.
+class TMoveList {
+public:
+    static constexpr int GrowBy = 32;
+
+    TMoveList() = default;
+    TMoveList(const TMoveList&) = delete;
+    TMoveList& operator=(const TMoveList&) = delete;
+
+    int Count() const { return count_; }
+    int Capacity() const { return capacity_; }
+    const TOthelloMove& operator[](int index) const {
+        assert(index >= 0 && index < count_);
+        return items_[static_cast<size_t>(index)];
+    }
+
+    // Clear, then the placements of player (1 White, 2 Black) in ascending order; never a pass.
+    void Generate(const TPieces& pieces, TPlayer player);
+    // One placement per set bit, in ascending order of position.
+    void AddPositions(uint64_t mask);
+    void AddNullMove() { Append(TOthelloMove::Pass()); }
+    // Count is cut to the new capacity when it was larger.
+    void SetCapacity(int capacity);
+    void Clear() { count_ = 0; }
+
+    // A null move for an index out of range.
+    TOthelloMove GetMove(int index) const;
+    int IndexOf(TOthelloMove move) const;
+    bool Contains(TOthelloMove move) const { return IndexOf(move) >= 0; }
+    bool ContainsPosition(int pos) const { return Contains(TOthelloMove::Placement(pos)); }
+
+private:
+    void Append(TOthelloMove move) {
+        if (count_ == capacity_)
+            SetCapacity(capacity_ + GrowBy);
+        items_[static_cast<size_t>(count_++)] = move;
+    }
+
+    std::unique_ptr<TOthelloMove[]> items_;
+    int count_ = 0;
+    int capacity_ = 0;
+};
