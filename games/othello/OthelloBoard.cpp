@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstdio>
 #include <memory>
+#include <utility>
 
 #include "framework/PositionTable.h"
 #include "platform/core/Stream.h"
@@ -18,8 +19,9 @@ constexpr uint64_t EdgeColumns = 0x8181818181818181ull;
 // Written once by the unit's initialisation, read only afterwards. The hot paths read the
 // array directly: no position exists before the initialisation has filled it.
 uint64_t hashKeys[HashKeyCount];
-// hashKeys[2q] ^ hashKeys[2q + 1]: what turning the disc on q does to a key, either way.
-uint64_t flipKeys[64];
+// What turning discs does to a key, either way, row by row: flipKeys[r][b] is the XOR of
+// hashKeys[2q] ^ hashKeys[2q + 1] over the positions q of row r whose bits are set in b.
+uint64_t flipKeys[8][256];
 
 // The unit's initialisation: the keys first (which re-seeds the random generator from the
 // clock), then the game's one position table. Lives until the program ends.
@@ -28,18 +30,35 @@ struct TOthelloUnit {
 
     TOthelloUnit() {
         InitHashKeys(hashKeys, HashKeyCount);
-        for (int q = 0; q < 64; ++q)
-            flipKeys[q] = hashKeys[2 * q] ^ hashKeys[2 * q + 1];
+        for (int row = 0; row < 8; ++row)
+            for (int bits = 1; bits < 256; ++bits) {
+                int q = row * 8 + std::countr_zero(static_cast<unsigned>(bits));
+                flipKeys[row][bits] =
+                    flipKeys[row][bits & (bits - 1)] ^ hashKeys[2 * q] ^ hashKeys[2 * q + 1];
+            }
         positionTable = std::make_unique<TPositionTable>();
     }
 };
+
+constexpr std::array<uint8_t, 256> MakeByteBits() {
+    std::array<uint8_t, 256> bits{};
+    for (int b = 1; b < 256; ++b)
+        bits[static_cast<size_t>(b)] = static_cast<uint8_t>(bits[static_cast<size_t>(b & (b - 1))] + 1);
+    return bits;
+}
+constexpr std::array<uint8_t, 256> ByteBits = MakeByteBits();
+
+// Adds the flips of every row to key and their number to n, one table look-up per row.
+template <size_t... Row>
+inline void FlipKeyOfRows(uint64_t& key, int& n, uint64_t flipped, std::index_sequence<Row...>) {
+    key ^= (flipKeys[Row][(flipped >> (8 * Row)) & 0xFF] ^ ...);
+    n += (ByteBits[(flipped >> (8 * Row)) & 0xFF] + ...);
+}
 
 TOthelloUnit& Unit() {
     static TOthelloUnit unit;
     return unit;
 }
-
-uint8_t Popcount8(uint64_t bits) { return static_cast<uint8_t>(std::popcount(bits)); }
 
 int Weight(uint64_t bits) {
     // 1, times 4 on rows 1 and 8, times 4 again on columns A and H.
@@ -203,9 +222,8 @@ void TOthelloBoard::CopyAndPlay(TGameBoard& sourceBoard, int index) {
         own |= PositionBit(pos) | flipped;
         opp &= ~flipped;
         key ^= hashKeys[2 * pos + mover - 1];
-        for (uint64_t bits = flipped; bits != 0; bits &= bits - 1)
-            key ^= flipKeys[std::countr_zero(bits)];
-        uint8_t n = Popcount8(flipped);
+        int n = 0;
+        FlipKeyOfRows(key, n, flipped, std::make_index_sequence<8>{});
         ownCount = static_cast<uint8_t>(ownCount + 1 + n);
         oppCount = static_cast<uint8_t>(oppCount - n);
     }

@@ -1,6 +1,9 @@
 #include "games/othello/OthelloRules.h"
 
 #include <algorithm>
+#include <array>
+#include <iterator>
+#include <utility>
 
 std::string PositionToStr(int pos) {
     return {static_cast<char>('A' + (pos & 7)), static_cast<char>('1' + (pos >> 3))};
@@ -20,19 +23,24 @@ bool RowColToPosition(int row, int col, int& pos) {
     return true;
 }
 
+
+// Every run of every direction at once: the empty positions one step beyond a run are the
+// targets, the same set as walking the runs step by step. A run holds at most six discs;
+// the fill keeps only those that can be stepped over, which changes no target.
 uint64_t LegalMoveTargets(uint64_t own, uint64_t opponent) {
     uint64_t empty = ~(own | opponent);
     uint64_t targets = 0;
-    for (const TDirection& d : Directions) {
-        uint64_t run = ShiftBy(d, own & d.StartMask) & opponent;
-        while (run != 0) {
-            uint64_t next = ShiftBy(d, run) & ~own;
-            if (next == 0)
-                break;
-            targets |= next & empty;
-            run = next & opponent & d.StepMask;
-        }
-    }
+    othello_detail::ForEachDirection([&]<size_t D>() {
+        constexpr TDirection d = Directions[D];
+        const uint64_t over = opponent & d.StepMask;
+        uint64_t run = ShiftBy(d, own & d.StepMask) & over;
+        run |= ShiftBy(d, run) & over;
+        run |= ShiftBy(d, run) & over;
+        run |= ShiftBy(d, run) & over;
+        run |= ShiftBy(d, run) & over;
+        run |= ShiftBy(d, run) & over;
+        targets |= ShiftBy(d, run) & empty;
+    });
     return targets;
 }
 
@@ -60,12 +68,6 @@ bool PlayerCanMove(const TPieces& pieces, TPlayer player) {
     return false;
 }
 
-uint64_t FlippedBy(int pos, uint64_t mover, uint64_t opponent) {
-    uint64_t flipped = 0;
-    ForEachFlip(pos, mover, opponent, [&](int q) { flipped |= PositionBit(q); });
-    return flipped;
-}
-
 void TMoveList::Generate(const TPieces& pieces, TPlayer player) {
     Clear();
     if (player == plFirst)
@@ -88,12 +90,6 @@ void TMoveList::SetCapacity(int capacity) {
     std::copy_n(items_.get(), count_, items.get());
     items_ = std::move(items);
     capacity_ = capacity;
-}
-
-TOthelloMove TMoveList::GetMove(int index) const {
-    if (index < 0 || index >= count_)
-        return TOthelloMove::Pass();
-    return items_[static_cast<size_t>(index)];
 }
 
 int TMoveList::IndexOf(TOthelloMove move) const {

@@ -8,11 +8,13 @@
 //   A2 ...                H2   bits  8 .. 15
 //   ...
 //   A8 ...                H8   bits 56 .. 63
+#include <array>
 #include <bit>
 #include <cassert>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "framework/Primitives.h"
 
@@ -80,6 +82,8 @@ inline constexpr TDirection Directions[8] = {
 constexpr uint64_t ShiftBy(const TDirection& d, uint64_t bits) {
     return d.ShiftLeft ? bits << d.Shift : bits >> d.Shift;
 }
+// One step that never wraps from one edge of the board to the other.
+constexpr uint64_t SafeShift(const TDirection& d, uint64_t bits) { return ShiftBy(d, bits & d.StepMask); }
 constexpr int StepOf(const TDirection& d) { return d.ShiftLeft ? d.Shift : -d.Shift; }
 
 std::string PositionToStr(int pos);
@@ -112,8 +116,54 @@ inline void ForEachFlip(int pos, uint64_t mover, uint64_t opponent, Flip&& flip)
     }
 }
 
+namespace othello_detail {
+
+// Calls step.template operator()<D>() for every direction; the directions are constants, so
+// the eight fills compile to straight-line shifts and masks that run side by side.
+template <typename Step> constexpr void ForEachDirection(Step&& step) {
+    [&]<size_t... D>(std::index_sequence<D...>) {
+        (step.template operator()<D>(), ...);
+    }(std::make_index_sequence<std::size(Directions)>{});
+}
+
+// Rays[p][d]: the positions from p outward in direction d, p itself left out.
+using TRays = std::array<std::array<uint64_t, 8>, 64>;
+constexpr TRays MakeRays() {
+    TRays rays{};
+    for (int p = 0; p < 64; ++p)
+        for (size_t d = 0; d < 8; ++d)
+            for (uint64_t bit = uint64_t{1} << p; (bit = SafeShift(Directions[d], bit)) != 0;)
+                rays[static_cast<size_t>(p)][d] |= bit;
+    return rays;
+}
+inline constexpr TRays Rays = MakeRays();
+
+} // namespace othello_detail
+
 // The set of discs a placement at pos turns (the flip walk without its order).
-uint64_t FlippedBy(int pos, uint64_t mover, uint64_t opponent);
+// The same set as the flip walk, from the ray of each direction: its first position that
+// is not an opponent disc must hold a mover's disc, and the positions before it flip.
+inline uint64_t FlippedBy(int pos, uint64_t mover, uint64_t opponent) {
+    const auto& rays = othello_detail::Rays[static_cast<size_t>(pos)];
+    uint64_t flipped = 0;
+    othello_detail::ForEachDirection([&]<size_t D>() {
+        uint64_t ray = rays[D];
+        uint64_t stops = ray & ~opponent;
+        uint64_t first, before;
+        if constexpr (Directions[D].ShiftLeft) {
+            first = stops & (0 - stops); // the nearest stop has the lowest ordinal
+            before = first - 1;
+        } else {
+            // Here the highest; with no stop at all, bit 0 stands in, and it is either off
+            // the ray or an opponent disc.
+            first = (uint64_t{1} << 63 >> std::countl_zero(stops | 1)) & ray;
+            before = ~((first << 1) - 1);
+        }
+        uint64_t bracketed = 0 - static_cast<uint64_t>((first & mover) != 0);
+        flipped |= ray & before & bracketed;
+    });
+    return flipped;
+}
 
 // The legal moves of one position. Keeps its buffer between generations and grows it by
 // 32 entries at a time, so a position object nearly never allocates.
@@ -142,7 +192,11 @@ public:
     void Clear() { count_ = 0; }
 
     // A null move for an index out of range.
-    TOthelloMove GetMove(int index) const;
+    TOthelloMove GetMove(int index) const {
+        if (index < 0 || index >= count_)
+            return TOthelloMove::Pass();
+        return items_[static_cast<size_t>(index)];
+    }
     int IndexOf(TOthelloMove move) const;
     bool Contains(TOthelloMove move) const { return IndexOf(move) >= 0; }
     bool ContainsPosition(int pos) const { return Contains(TOthelloMove::Placement(pos)); }
