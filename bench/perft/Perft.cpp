@@ -31,8 +31,11 @@ uint64_t Perft(TGameBoard& node, int depth, bool bulk, TPlies& plies) {
 
 int Usage() {
     std::string games;
-    for (int i = 0; i < PerftGameCount; ++i)
-        games += (i ? "|" : "") + std::string(PerftGames[i].Name);
+    for (int i = 0; i < PerftGameCount; ++i) {
+        if (i > 0)
+            games += '|';
+        games += PerftGames[i].Name;
+    }
     std::fprintf(stderr, "usage: perft %s DEPTH [--bulk] [--board TEXT --turn N]\n", games.c_str());
     return 2;
 }

@@ -127,16 +127,35 @@ void TOthelloBoard::SetPiece(int pos, uint8_t value) {
 
 const TMoveList& TOthelloBoard::GetMoves() {
     GenerateMoves();
+    if (!listValid_) {
+        listValid_ = true;
+        moves_.Clear();
+        moves_.AddPositions(targets_);
+        if (targets_ == 0 && moveCount_ == 1)
+            moves_.AddNullMove();
+    }
     return moves_;
 }
 
+int TOthelloBoard::GetMoveCount() {
+    GenerateMoves();
+    return moveCount_;
+}
+
+// Placements in ascending order; one pass when only the opponent can place; else nothing.
 void TOthelloBoard::GenerateMoves() {
     if (movesValid_)
         return;
     movesValid_ = true;
-    moves_.Generate(pieces_, turn_);
-    if (moves_.Count() == 0 && PlayerCanMove(pieces_, Opponent(turn_)))
-        moves_.AddNullMove();
+    listValid_ = false;
+    targets_ = turn_ == plFirst    ? LegalMoveTargets(pieces_.WhitePieces, pieces_.BlackPieces)
+               : turn_ == plSecond ? LegalMoveTargets(pieces_.BlackPieces, pieces_.WhitePieces)
+                                   : 0;
+    cursorIndex_ = 0;
+    cursorBits_ = targets_;
+    moveCount_ = std::popcount(targets_);
+    if (moveCount_ == 0 && PlayerCanMove(pieces_, Opponent(turn_)))
+        moveCount_ = 1;
 }
 
 TGameState TOthelloBoard::GetGameState() {
@@ -197,6 +216,24 @@ void TOthelloBoard::BeginSearch() {
     TGameBoard::BeginSearch();
 }
 
+inline TOthelloMove TOthelloBoard::MoveAt(int index) {
+    if (index < 0 || index >= moveCount_ || targets_ == 0)
+        return TOthelloMove::Pass();
+    uint64_t bits;
+    if (index == cursorIndex_)
+        bits = cursorBits_;
+    else if (index == cursorIndex_ + 1)
+        bits = cursorBits_ & (cursorBits_ - 1);
+    else {
+        bits = targets_;
+        for (int i = 0; i < index; ++i)
+            bits &= bits - 1;
+    }
+    cursorIndex_ = index;
+    cursorBits_ = bits;
+    return TOthelloMove::Placement(std::countr_zero(bits));
+}
+
 void TOthelloBoard::CopyAndPlay(TGameBoard& sourceBoard, int index) {
     // The search pairs positions of one game only.
     auto& source = static_cast<TOthelloBoard&>(sourceBoard);
@@ -208,7 +245,8 @@ void TOthelloBoard::CopyAndPlay(TGameBoard& sourceBoard, int index) {
     turn_ = Opponent(mover);
     uint64_t key = static_cast<uint64_t>(source.hashKey_) ^ SideKey;
 
-    TOthelloMove move = source.GetMoves().GetMove(index);
+    source.GenerateMoves();
+    TOthelloMove move = source.MoveAt(index);
     if (!move.IsNull()) {
         // Mover 1 is White, 2 Black: index the pair so that [0] is the mover's board.
         bool white = mover == plFirst;
@@ -313,7 +351,7 @@ void TOthelloBoard::Reset() {
 bool TOthelloBoard::MakeMove(int index) {
     if (index < 0 || index >= GetMoveCount())
         return false;
-    return PlayMove(moves_.GetMove(index));
+    return PlayMove(GetMoves().GetMove(index));
 }
 
 bool TOthelloBoard::PlayMove(TOthelloMove move) {

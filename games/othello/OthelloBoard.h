@@ -37,7 +37,7 @@ public:
     void TurnChanged() override;
     int GetPieceKinds() override { return 1; }
     TGameState GetGameState() override;
-    int GetMoveCount() override { return GetMoves().Count(); }
+    int GetMoveCount() override;
     std::string GetAsText() override;
     void SetAsText(const std::string& value) override;
     int GetBranchingFactor() override { return 10; }
@@ -81,9 +81,20 @@ private:
     void DoMove(int pos);
     void DoCapture(int pos);
     void GenerateMoves();
+    // Entry index of the move list, read from the targets without building the list.
+    TOthelloMove MoveAt(int index);
 
     TPieces pieces_;
+    // The move list is kept as its placements' bitboard and length; the list itself is
+    // built from them only when someone asks for it: the search needs the count and one
+    // entry per child.
     TMoveList moves_;
+    uint64_t targets_ = 0;
+    int moveCount_ = 0;
+    bool listValid_ = false;
+    // The search asks for the entries in order: the last entry read, as the targets from it on.
+    int cursorIndex_ = 0;
+    uint64_t cursorBits_ = 0;
     uint8_t blackCount_ = 0;
     uint8_t whiteCount_ = 0;
     int64_t hashKey_ = 0;
