@@ -1,5 +1,5 @@
-// Counts the move paths of a position to a fixed depth the way the search walks the tree:
-// through TGameBoard only, one position per ply made once, CopyAndPlay into it.
+// perft GAME DEPTH [--bulk] [--board TEXT --turn N]: the move paths of the start position (or
+// of the given one) for every depth from 1 to DEPTH, with the time taken.
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -7,27 +7,11 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "bench/perft/Games.h"
+#include "bench/perft/PerftCount.h"
 
 namespace {
-
-using TPlies = std::vector<std::unique_ptr<TGameBoard>>;
-
-// A finished game has no moves, so its paths end before they reach the depth.
-uint64_t Perft(TGameBoard& node, int depth, bool bulk, TPlies& plies) {
-    int count = node.GetMoveCount();
-    if (bulk && depth == 1)
-        return static_cast<uint64_t>(count);
-    TGameBoard& child = *plies[static_cast<size_t>(depth - 1)];
-    uint64_t paths = 0;
-    for (int i = 0; i < count; ++i) {
-        child.CopyAndPlay(node, i);
-        paths += depth == 1 ? 1 : Perft(child, depth - 1, bulk, plies);
-    }
-    return paths;
-}
 
 int Usage() {
     std::string games;
@@ -84,13 +68,11 @@ int main(int argc, char** argv) {
     if (turn >= 0)
         root->SetTurn(static_cast<TPlayer>(turn));
     root->BeginSearch();
-    TPlies plies;
-    for (int i = 0; i < depth; ++i)
-        plies.push_back(root->Create());
+    TPerft perft(*root, depth);
 
     for (int d = 1; d <= depth; ++d) {
         auto start = std::chrono::steady_clock::now();
-        uint64_t paths = Perft(*root, d, bulk, plies);
+        uint64_t paths = perft.Count(d, bulk);
         double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         double rate = seconds > 0 ? static_cast<double>(paths) / seconds / 1e6 : 0.0;
         std::printf("perft %d %llu %.3f %.1f\n", d, static_cast<unsigned long long>(paths), seconds, rate);
