@@ -61,9 +61,10 @@ TOthelloUnit& Unit() {
 }
 
 int Weight(uint64_t bits) {
-    // 1, times 4 on rows 1 and 8, times 4 again on columns A and H.
-    return std::popcount(bits) + 3 * std::popcount(bits & EdgeRows) +
-           3 * std::popcount(bits & EdgeColumns) + 9 * std::popcount(bits & EdgeRows & EdgeColumns);
+    // 1, times 4 on rows 1 and 8, times 4 again on columns A and H: 1 + 3 on any edge
+    // position, + 12 more on a corner.
+    return std::popcount(bits) + 3 * std::popcount(bits & (EdgeRows | EdgeColumns)) +
+           12 * std::popcount(bits & EdgeRows & EdgeColumns);
 }
 
 uint64_t ReadLittleEndian64(const uint8_t* bytes) {

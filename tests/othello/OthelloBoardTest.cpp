@@ -44,6 +44,21 @@ using TEvents = std::vector<std::string>;
 
 const char* const Empty = "........";
 
+// The evaluation as one pass over the squares with two mask tests each.
+int EvaluateSquareBySquare(const TOthelloBoard& board) {
+    int score = 0;
+    for (int p = 0; p < 64; ++p) {
+        uint64_t bit = PositionBit(p);
+        int weight = 1;
+        if (bit & 0xFF000000000000FFull)
+            weight *= 4;
+        if (bit & 0x8181818181818181ull)
+            weight *= 4;
+        score += board.GetPiece(p) == pvBlack ? weight : board.GetPiece(p) == pvWhite ? -weight : 0;
+    }
+    return board.Turn() == plFirst ? -score : score;
+}
+
 } // namespace
 
 TEST(OthelloBoard, StartPosition) {
@@ -261,7 +276,8 @@ TEST(OthelloBoard, DamagedImageIsRefusedAndChangesNothing) {
 }
 
 // The incremental key of CopyAndPlay equals the full key of the result, and the copy is the
-// position that playing the same move with events gives.
+// position that playing the same move with events gives; the evaluation along the way is the
+// square-by-square one.
 TEST(OthelloBoard, CopyAndPlayKeepsTheKeyExactAlongRandomGames) {
     std::mt19937 random(2473);
     TOthelloBoard node, child, played;
@@ -271,6 +287,7 @@ TEST(OthelloBoard, CopyAndPlayKeepsTheKeyExactAlongRandomGames) {
         node.BeginSearch();
         while (node.GetMoveCount() > 0) {
             ASSERT_EQ(node.GetHashKey(), node.CalcHashKey());
+            ASSERT_EQ(node.Evaluate(), EvaluateSquareBySquare(node));
             int count = node.GetMoveCount();
             for (int i = 0; i < count; ++i) {
                 child.CopyAndPlay(node, i);
