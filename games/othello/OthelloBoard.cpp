@@ -40,6 +40,11 @@ struct TOthelloUnit {
     }
 };
 
+TOthelloUnit& Unit() {
+    static TOthelloUnit unit;
+    return unit;
+}
+
 constexpr std::array<uint8_t, 256> MakeByteBits() {
     std::array<uint8_t, 256> bits{};
     for (int b = 1; b < 256; ++b)
@@ -48,23 +53,24 @@ constexpr std::array<uint8_t, 256> MakeByteBits() {
 }
 constexpr std::array<uint8_t, 256> ByteBits = MakeByteBits();
 
-// Adds the flips of every row to key and their number to n, one table look-up per row.
-template <size_t... Row>
-inline void FlipKeyOfRows(uint64_t& key, int& n, uint64_t flipped, std::index_sequence<Row...>) {
-    key ^= (flipKeys[Row][(flipped >> (8 * Row)) & 0xFF] ^ ...);
-    n += (ByteBits[(flipped >> (8 * Row)) & 0xFF] + ...);
+// Without a hardware instruction in the baseline instruction set, std::popcount is a library
+// call; the search counts bits at every node, so it looks them up a byte at a time.
+template <size_t... Byte> constexpr int CountBytes(uint64_t bits, std::index_sequence<Byte...>) {
+    return (ByteBits[(bits >> (8 * Byte)) & 0xFF] + ...);
 }
+constexpr int CountBits(uint64_t bits) { return CountBytes(bits, std::make_index_sequence<8>{}); }
+static_assert(CountBits(0) == 0 && CountBits(~uint64_t{0}) == 64 && CountBits(0x8100000000000081ull) == 4);
 
-TOthelloUnit& Unit() {
-    static TOthelloUnit unit;
-    return unit;
+// The key change of turning the discs of flipped, one table look-up per row.
+template <size_t... Row> uint64_t FlipKeyOfRows(uint64_t flipped, std::index_sequence<Row...>) {
+    return (flipKeys[Row][(flipped >> (8 * Row)) & 0xFF] ^ ...);
 }
 
 int Weight(uint64_t bits) {
     // 1, times 4 on rows 1 and 8, times 4 again on columns A and H: 1 + 3 on any edge
     // position, + 12 more on a corner.
-    return std::popcount(bits) + 3 * std::popcount(bits & (EdgeRows | EdgeColumns)) +
-           12 * std::popcount(bits & EdgeRows & EdgeColumns);
+    return CountBits(bits) + 3 * CountBits(bits & (EdgeRows | EdgeColumns)) +
+           12 * CountBits(bits & EdgeRows & EdgeColumns);
 }
 
 uint64_t ReadLittleEndian64(const uint8_t* bytes) {
@@ -154,7 +160,7 @@ void TOthelloBoard::GenerateMoves() {
                                    : 0;
     cursorIndex_ = 0;
     cursorBits_ = targets_;
-    moveCount_ = std::popcount(targets_);
+    moveCount_ = CountBits(targets_);
     if (moveCount_ == 0 && PlayerCanMove(pieces_, Opponent(turn_)))
         moveCount_ = 1;
 }
@@ -261,8 +267,8 @@ void TOthelloBoard::CopyAndPlay(TGameBoard& sourceBoard, int index) {
         own |= PositionBit(pos) | flipped;
         opp &= ~flipped;
         key ^= hashKeys[2 * pos + mover - 1];
-        int n = 0;
-        FlipKeyOfRows(key, n, flipped, std::make_index_sequence<8>{});
+        key ^= FlipKeyOfRows(flipped, std::make_index_sequence<8>{});
+        int n = CountBits(flipped);
         ownCount = static_cast<uint8_t>(ownCount + 1 + n);
         oppCount = static_cast<uint8_t>(oppCount - n);
     }
