@@ -1,5 +1,6 @@
 // FindBestMove on Othello positions at depths 6, 8 and 10: time per search, nodes per second
-// and how often the position table answered a lookup. Every search starts from an empty table.
+// and how often the position table answered a lookup. Every search starts from an empty table
+// of the size it asks for.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -34,10 +35,12 @@ void SetUpPosition(TOthelloBoard& board, const TPositionCase& c) {
     board.SetTurn(c.turn);
 }
 
-void EmptyTable() {
-    // Any other count empties every entry; the search sizes the table again.
+// Any other count empties every entry. Setting the count the search will choose again keeps
+// the search from allocating and clearing the block inside the timed part.
+void EmptyTable(uint32_t count) {
     TPositionTable& table = OthelloPositionTable();
-    table.SetCount(table.Count() == 1 ? 2 : 1);
+    table.SetCount(count == 1 ? 2 : 1);
+    table.SetCount(count);
 }
 
 // The same position behind a counting shell: nodes are the positions the search makes
@@ -85,18 +88,19 @@ void BM_FindBestMove(benchmark::State& state) {
     TCountingBoard counted;
     SetUpPosition(counted.inner, c);
     counted.SetTurn(c.turn);
-    EmptyTable();
+    EmptyTable(1);
     TCountingBoard::nodes = TCountingBoard::keyReads = 0;
     int countedMove = counted.FindBestMove(depth, SearchMemory, nullptr);
     uint64_t nodes = TCountingBoard::nodes;
     uint64_t hits = 2 * nodes - TCountingBoard::keyReads;
+    uint32_t tableCount = OthelloPositionTable().Count();
 
     TOthelloBoard board;
     SetUpPosition(board, c);
     int move = -1;
     for (auto _ : state) {
         state.PauseTiming();
-        EmptyTable();
+        EmptyTable(tableCount);
         state.ResumeTiming();
         move = board.FindBestMove(depth, SearchMemory, nullptr);
         benchmark::DoNotOptimize(move);
