@@ -12,6 +12,7 @@
 #include <bit>
 #include <cassert>
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <utility>
@@ -140,9 +141,9 @@ inline constexpr TRays Rays = MakeRays();
 
 } // namespace othello_detail
 
-// The set of discs a placement at pos turns (the flip walk without its order).
-// The same set as the flip walk, from the ray of each direction: its first position that
-// is not an opponent disc must hold a mover's disc, and the positions before it flip.
+// The set of discs a placement at pos turns: the flip walk's set without its order, read from
+// the ray of each direction: the ray's first position that is not an opponent disc must hold
+// a mover's disc, and the positions before it flip.
 inline uint64_t FlippedBy(int pos, uint64_t mover, uint64_t opponent) {
     const auto& rays = othello_detail::Rays[static_cast<size_t>(pos)];
     uint64_t flipped = 0;
