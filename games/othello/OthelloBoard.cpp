@@ -245,9 +245,9 @@ void TOthelloBoard::CopyAndPlay(TGameBoard& sourceBoard, int index) {
     // The search pairs positions of one game only.
     auto& source = static_cast<TOthelloBoard&>(sourceBoard);
     movesValid_ = false;
-    pieces_ = source.pieces_;
-    blackCount_ = source.blackCount_;
-    whiteCount_ = source.whiteCount_;
+    TPieces pieces = source.pieces_;
+    int blackCount = source.blackCount_;
+    int whiteCount = source.whiteCount_;
     TPlayer mover = source.turn_;
     turn_ = Opponent(mover);
     uint64_t key = static_cast<uint64_t>(source.hashKey_) ^ SideKey;
@@ -255,23 +255,23 @@ void TOthelloBoard::CopyAndPlay(TGameBoard& sourceBoard, int index) {
     source.GenerateMoves();
     TOthelloMove move = source.MoveAt(index);
     if (!move.IsNull()) {
-        // Mover 1 is White, 2 Black: index the pair so that [0] is the mover's board.
         bool white = mover == plFirst;
-        uint64_t& own = white ? pieces_.WhitePieces : pieces_.BlackPieces;
-        uint64_t& opp = white ? pieces_.BlackPieces : pieces_.WhitePieces;
-        uint8_t& ownCount = white ? whiteCount_ : blackCount_;
-        uint8_t& oppCount = white ? blackCount_ : whiteCount_;
-
+        uint64_t own = white ? pieces.WhitePieces : pieces.BlackPieces;
+        uint64_t opp = white ? pieces.BlackPieces : pieces.WhitePieces;
         int pos = move.Pos;
         uint64_t flipped = FlippedBy(pos, own, opp);
         own |= PositionBit(pos) | flipped;
         opp &= ~flipped;
+        pieces = white ? TPieces{opp, own} : TPieces{own, opp};
         key ^= hashKeys[2 * pos + mover - 1];
         key ^= FlipKeyOfRows(flipped, std::make_index_sequence<8>{});
         int n = CountBits(flipped);
-        ownCount = static_cast<uint8_t>(ownCount + 1 + n);
-        oppCount = static_cast<uint8_t>(oppCount - n);
+        blackCount += white ? -n : n + 1;
+        whiteCount += white ? n + 1 : -n;
     }
+    pieces_ = pieces;
+    blackCount_ = static_cast<uint8_t>(blackCount);
+    whiteCount_ = static_cast<uint8_t>(whiteCount);
     hashKey_ = static_cast<int64_t>(key);
 }
 
