@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "framework/PositionTable.h"
 #include "platform/core/Stream.h"
@@ -71,13 +72,6 @@ int Weight(uint64_t bits) {
     // position, + 12 more on a corner.
     return CountBits(bits) + 3 * CountBits(bits & (EdgeRows | EdgeColumns)) +
            12 * CountBits(bits & EdgeRows & EdgeColumns);
-}
-
-uint64_t ReadLittleEndian64(const uint8_t* bytes) {
-    uint64_t value = 0;
-    for (int i = 7; i >= 0; --i)
-        value = (value << 8) | bytes[i];
-    return value;
 }
 
 } // namespace
@@ -286,14 +280,17 @@ void TOthelloBoard::SaveToStream(TStream& stream) {
 void TOthelloBoard::LoadFromStream(TStream& stream) {
     // The whole image is read and checked before anything changes, so that a refused
     // image leaves the position as it was.
-    std::array<uint8_t, ImageSize> image{};
-    stream.ReadBuffer(image.data(), ImageSize);
-    uint64_t black = ReadLittleEndian64(&image[1]);
-    uint64_t white = ReadLittleEndian64(&image[9]);
-    uint8_t blackCount = image[17];
-    uint8_t whiteCount = image[18];
-    if (image[0] > plSecond)
-        throw EReadError("Invalid Othello position: turn " + std::to_string(image[0]));
+    std::vector<uint8_t> bytes(ImageSize);
+    stream.ReadBuffer(bytes.data(), ImageSize);
+    TMemoryStream image;
+    image.Assign(std::move(bytes));
+    uint8_t turn = image.ReadU8();
+    uint64_t black = image.ReadU64();
+    uint64_t white = image.ReadU64();
+    uint8_t blackCount = image.ReadU8();
+    uint8_t whiteCount = image.ReadU8();
+    if (turn > plSecond)
+        throw EReadError("Invalid Othello position: player to move " + std::to_string(turn));
     if ((black & white) != 0)
         throw EReadError("Invalid Othello position: a square holds both colours");
     if (blackCount != std::popcount(black) || whiteCount != std::popcount(white))
@@ -301,10 +298,8 @@ void TOthelloBoard::LoadFromStream(TStream& stream) {
 
     BeginUpdate();
     try {
-        TMemoryStream turn;
-        turn.WriteU8(image[0]);
-        turn.SetPosition(0);
-        TGameBoard::LoadFromStream(turn);
+        image.SetPosition(0);
+        TGameBoard::LoadFromStream(image);
         pieces_ = TPieces{black, white};
         blackCount_ = blackCount;
         whiteCount_ = whiteCount;
