@@ -2,6 +2,7 @@
 
 #include <array>
 #include <bit>
+#include <cassert>
 #include <cstdio>
 #include <memory>
 #include <utility>
@@ -85,6 +86,11 @@ TPositionTable& OthelloPositionTable() { return *Unit().positionTable; }
 
 TOthelloBoard::TOthelloBoard() { Unit(); }
 
+bool TOthelloBoard::IsConsistent() const {
+    return (pieces_.BlackPieces & pieces_.WhitePieces) == 0 &&
+           blackCount_ == CountBits(pieces_.BlackPieces) && whiteCount_ == CountBits(pieces_.WhitePieces);
+}
+
 void TOthelloBoard::Changed() {
     movesValid_ = false;
     TGameBoard::Changed();
@@ -123,6 +129,7 @@ void TOthelloBoard::SetPiece(int pos, uint8_t value) {
         pieces_.WhitePieces |= bit;
         ++whiteCount_;
     }
+    assert(IsConsistent());
     Changed();
 }
 
@@ -267,6 +274,7 @@ void TOthelloBoard::CopyAndPlay(TGameBoard& sourceBoard, int index) {
     blackCount_ = static_cast<uint8_t>(blackCount);
     whiteCount_ = static_cast<uint8_t>(whiteCount);
     hashKey_ = static_cast<int64_t>(key);
+    assert(IsConsistent());
 }
 
 void TOthelloBoard::SaveToStream(TStream& stream) {

@@ -81,6 +81,8 @@ private:
     void DoMove(int pos);
     void DoCapture(int pos);
     void GenerateMoves();
+    // No square in both bitboards and counts that match them; asserted in debug builds.
+    bool IsConsistent() const;
     // Entry index of the move list, read from the targets without building the list.
     TOthelloMove MoveAt(int index);
 
