@@ -1,0 +1,150 @@
+#include "apps/dialogs/AboutDialog.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QUrl>
+
+#include "platform/gui/Application.h"
+#include "platform/gui/VersionBlock.h"
+
+const char* const MakerHomePage = "https://www.quellwick.example/";
+
+namespace {
+constexpr int PanelWidth = 129;
+constexpr int ColumnLeft = PanelWidth + 8;
+constexpr int ColumnWidth = 504 - ColumnLeft - 8;
+
+class TLinkLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override { event->accept(); }
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        event->accept();
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+            QDesktopServices::openUrl(QUrl(toolTip()));
+    }
+};
+
+// The side picture shows the middle of a larger picture.
+QPixmap CutOut(const QPixmap& picture, QSize size) {
+    if (picture.isNull())
+        return {};
+    const QSize source = picture.deviceIndependentSize().toSize();
+    const QRect middle(QPoint((source.width() - size.width()) / 2, (source.height() - size.height()) / 2), size);
+    return picture.copy(middle.intersected(QRect(QPoint(), source)));
+}
+
+// The title artwork: the program's name drawn over the generated backdrop (the generator
+// draws no text, so the name is set here in the dialog's own font).
+QPixmap TitleArtwork(const QString& title, const QFont& dialogFont) {
+    QPixmap backdrop = DialogPicture(QStringLiteral("AboutTitle"));
+    QPixmap art = backdrop.isNull() ? QPixmap(ColumnWidth, 64) : backdrop;
+    if (backdrop.isNull())
+        art.fill(Qt::transparent);
+    QPainter painter(&art);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QFont font = dialogFont;
+    font.setBold(true);
+    font.setPixelSize(art.height() * 3 / 5);
+    QPainterPath path;
+    path.addText(0, 0, font, title);
+    const QRectF bounds = path.boundingRect();
+    path.translate(12 - bounds.left(), (art.height() - bounds.height()) / 2 - bounds.top());
+    painter.fillPath(path.translated(2, 2), QColor(0, 0, 0, 90));
+    QLinearGradient gradient(0, path.boundingRect().top(), 0, path.boundingRect().bottom());
+    const bool hopstone = IsHopstone();
+    gradient.setColorAt(0, hopstone ? QColor(0xd0, 0x30, 0x20) : QColor(0x30, 0xa0, 0x40));
+    gradient.setColorAt(1, hopstone ? QColor(0x70, 0x10, 0x08) : QColor(0x0c, 0x48, 0x18));
+    painter.fillPath(path, gradient);
+    painter.setPen(QPen(QColor(255, 255, 255, 160), 1));
+    painter.drawPath(path);
+    return art;
+}
+} // namespace
+
+TAboutDialog::TAboutDialog()
+    : TDialogBase(IsHopstone() ? QStringLiteral("About Hopstone") : QStringLiteral("About Flipstone"),
+                  {504, IsHopstone() ? 268 : 277}) {
+    const int innerHeight = height();
+    auto* imagePanel = new QFrame(this);
+    imagePanel->setObjectName(QStringLiteral("ImagePanel"));
+    imagePanel->setFrameStyle(QFrame::Panel | QFrame::Plain);
+    imagePanel->setGeometry(0, 0, PanelWidth, innerHeight);
+    auto* image = new QLabel(imagePanel);
+    image->setObjectName(QStringLiteral("Image"));
+    image->setGeometry(imagePanel->contentsRect());
+    image->setPixmap(CutOut(DialogPicture(QStringLiteral("AboutSide")), image->size()));
+
+    Title = AddPicture(QStringLiteral("Title"), TitleArtwork(Application().Title(), font()), {ColumnLeft, 8});
+    Title->setAttribute(Qt::WA_TranslucentBackground);
+
+    const QString programFile = QCoreApplication::applicationFilePath();
+    const QString versionFormat = IsHopstone() ? QStringLiteral("Version %1") : QStringLiteral("v%1");
+    Version = AddLabel(QStringLiteral("Version"),
+                       versionFormat.arg(GetFileVersionValue(programFile, QStringLiteral("ProductVersion"))), {});
+    QFont small = font();
+    small.setPixelSize(9);
+    Version->setFont(small);
+    Version->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    Version->adjustSize();
+    Version->move(Title->x() + Title->width() - Version->width() - 8, Title->y() + 4);
+
+    const int noticeTop = Title->geometry().bottom() + 9;
+    Notice = AddLabel(QStringLiteral("Notice"), GetFileVersionValue(programFile, QStringLiteral("LegalCopyright")),
+                      {ColumnLeft, noticeTop, ColumnWidth, 16});
+
+    HomePage = new TLinkLabel(QString::fromLatin1(MakerHomePage), this);
+    HomePage->setObjectName(QStringLiteral("HomePage"));
+    HomePage->setToolTip(QString::fromLatin1(MakerHomePage));
+    QFont link = font();
+    link.setUnderline(true);
+    HomePage->setFont(link);
+    HomePage->setStyleSheet(QStringLiteral("color: blue"));
+    HomePage->setCursor(Qt::PointingHandCursor);
+    HomePage->adjustSize();
+    HomePage->move(ColumnLeft, noticeTop + 20);
+
+    const int bevelTop = HomePage->geometry().bottom() + 10;
+    AddBevel(QStringLiteral("Devider2"), {ColumnLeft, bevelTop, ColumnWidth, 2});
+    Comments = AddLabel(
+        QStringLiteral("Comments"),
+        QStringLiteral("This product is provided as is, without warranty of any kind, express or implied. "
+                       "You bear the whole risk as to its quality and performance. Its author shall not be "
+                       "liable for any damages arising from the use or misuse of this product."),
+        {ColumnLeft, bevelTop + 10, ColumnWidth, innerHeight - bevelTop - 18}, true);
+}
+
+void TAboutDialog::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+        event->accept();
+        done(mrCancel);
+        return;
+    default:
+        TDialogBase::keyPressEvent(event);
+    }
+}
+
+void TAboutDialog::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        event->accept();
+        done(mrCancel);
+        return;
+    }
+    TDialogBase::mouseReleaseEvent(event);
+}
+
+void TAboutDialog::Execute() {
+    TAboutDialog dialog;
+    dialog.ShowModal();
+}

@@ -1,0 +1,90 @@
+#include "apps/dialogs/DialogBase.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+
+#include "platform/gui/Application.h"
+
+QFont DialogFont() {
+    QFont font;
+    // DejaVu Sans Condensed is the installed face closest to Tahoma's width.
+    font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("DejaVu Sans")});
+    font.setPointSize(8);
+    return font;
+}
+
+bool IsHopstone() { return Application().Title() == QLatin1String("Hopstone"); }
+
+QPixmap DialogPicture(const QString& name) {
+    const QString base = QStringLiteral(":/dialogs/%1/%2").arg(IsHopstone() ? "hopstone" : "flipstone", name);
+    for (const char* extension : {".png", ".jpg"}) {
+        QPixmap picture(base + QLatin1String(extension));
+        if (!picture.isNull())
+            return picture;
+    }
+    return {};
+}
+
+TDialogBase::TDialogBase(const QString& caption, QSize innerSize) : QDialog(Application().MainForm()) {
+    setWindowTitle(caption);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setFont(DialogFont());
+    setFixedSize(innerSize);
+}
+
+int TDialogBase::ShowModal() {
+    const int result = exec();
+    // Qt activates no window by itself once a modal dialog is gone.
+    if (QWidget* owner = Application().MainForm(); owner && owner->isVisible())
+        owner->activateWindow();
+    return result;
+}
+
+QPushButton* TDialogBase::AddButton(const QString& name, const QString& text, QRect geometry, TModalResult result,
+                                    bool isDefault, bool isCancel) {
+    auto* button = new QPushButton(text, this);
+    button->setObjectName(name);
+    button->setGeometry(geometry);
+    button->setDefault(isDefault);
+    if (isCancel)
+        cancelResult_ = result;
+    connect(button, &QPushButton::clicked, this, [this, result] { done(result); });
+    return button;
+}
+
+QLabel* TDialogBase::AddLabel(const QString& name, const QString& text, QRect geometry, bool wordWrap) {
+    auto* label = new QLabel(text, this);
+    label->setObjectName(name);
+    label->setGeometry(geometry);
+    label->setWordWrap(wordWrap);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+QLabel* TDialogBase::AddPicture(const QString& name, const QPixmap& picture, QPoint pos, QSize fallback) {
+    auto* label = new QLabel(this);
+    label->setObjectName(name);
+    label->setPixmap(picture);
+    label->setGeometry(QRect(pos, picture.isNull() ? fallback : picture.deviceIndependentSize().toSize()));
+    return label;
+}
+
+QFrame* TDialogBase::AddBevel(const QString& name, QRect geometry) {
+    auto* bevel = new QFrame(this);
+    bevel->setObjectName(name);
+    bevel->setFrameShape(QFrame::HLine);
+    bevel->setFrameShadow(QFrame::Sunken);
+    bevel->setGeometry(geometry);
+    return bevel;
+}
+
+void TDialogBase::reject() { done(closing_ ? mrCancel : cancelResult_); }
+
+void TDialogBase::closeEvent(QCloseEvent* event) {
+    closing_ = true;
+    QDialog::closeEvent(event);
+    closing_ = false;
+}

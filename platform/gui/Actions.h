@@ -1,0 +1,53 @@
+#pragma once
+// Commands in the manner of the class library's actions: every menu item, tool button and
+// short-cut of a window takes caption, enabled and ticked state from one action, an action
+// list runs the update rules, and the execute handler does the work.
+#include <QAction>
+#include <QPointer>
+#include <QString>
+#include <functional>
+#include <vector>
+
+class QMenu;
+
+class TAction : public QAction {
+    Q_OBJECT
+public:
+    TAction(const QString& name, const QString& caption, QObject* parent);
+
+    std::function<void()> OnExecute;
+    // The update rule: sets enabled and ticked state. Without one the action stays enabled.
+    std::function<void()> OnUpdate;
+    QString Category;
+
+    // "short|long": the short part is the tool tip, the long part the status text.
+    void SetHint(const QString& hint);
+    QString Hint() const { return hint_; }
+
+    // What a click on a menu item or button does: the handler, its errors reported by the
+    // application's error handler. A ticked action is not ticked by the click itself; only
+    // the handler or the update rule changes the tick.
+    void Execute();
+    void Update();
+
+private:
+    QString hint_;
+};
+
+class TActionList : public QObject {
+    Q_OBJECT
+public:
+    // Runs every update rule at each idle pass of the application.
+    explicit TActionList(QObject* parent = nullptr);
+
+    TAction* Add(const QString& name, const QString& caption, const QString& category = {});
+    const std::vector<QPointer<TAction>>& Actions() const { return actions_; }
+    TAction* Find(const QString& name) const;
+
+    void UpdateAll();
+    // Runs every update rule each time the menu opens, before it is shown.
+    void AttachMenu(QMenu* menu);
+
+private:
+    std::vector<QPointer<TAction>> actions_;
+};

@@ -1,0 +1,86 @@
+#include "platform/gui/Application.h"
+
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QEvent>
+#include <QMessageBox>
+#include <QWidget>
+
+#include "platform/core/Exceptions.h"
+
+namespace {
+TApplication* instance = nullptr;
+
+// Menus and tool tips take the focus window for a moment; they are not forms.
+bool IsForm(const QWidget* window) {
+    const Qt::WindowType type = window->windowType();
+    return type != Qt::Popup && type != Qt::ToolTip && type != Qt::SplashScreen;
+}
+} // namespace
+
+TApplication& Application() {
+    if (!instance) {
+        Q_ASSERT(qApp);
+        instance = new TApplication;
+        QObject::connect(qApp, &QObject::destroyed, [] { instance = nullptr; });
+    }
+    return *instance;
+}
+
+TApplication::TApplication() : QObject(qApp) {
+    QCoreApplication::setOrganizationName("QUELLWICK");
+    title_ = QCoreApplication::applicationName();
+    qApp->installEventFilter(this);
+    if (auto* dispatcher = QAbstractEventDispatcher::instance())
+        connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, &TApplication::Idle);
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+        if (state == Qt::ApplicationInactive)
+            emit Deactivated();
+    });
+}
+
+void TApplication::SetTitle(const QString& title) {
+    title_ = title;
+    // Not the display name: some platforms would append it to every window title.
+    QCoreApplication::setApplicationName(title);
+}
+
+bool TApplication::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::WindowActivate && watched->isWidgetType()) {
+        auto* widget = static_cast<QWidget*>(watched);
+        if (widget->isWindow() && IsForm(widget) && widget != activeForm_) {
+            activeForm_ = widget;
+            emit ActiveFormChanged(widget);
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void TApplication::HandleException(std::exception_ptr error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const EAbort&) {
+    } catch (const std::exception& e) {
+        ShowMessage(QString::fromUtf8(e.what()));
+    } catch (...) {
+        ShowMessage(QStringLiteral("Unknown error"));
+    }
+}
+
+bool TApplication::Guard(const std::function<void()>& action) {
+    try {
+        action();
+        return true;
+    } catch (...) {
+        HandleException(std::current_exception());
+        return false;
+    }
+}
+
+void TApplication::ShowMessage(const QString& message) {
+    if (messageSink_) {
+        messageSink_(title_, message);
+        return;
+    }
+    QMessageBox::critical(activeForm_ ? activeForm_.data() : mainForm_.data(), title_, message);
+}

@@ -1,0 +1,60 @@
+#pragma once
+// The program's application object: its title, the default error report, the idle pass,
+// deactivation, and which of the program's windows is the active one.
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <exception>
+#include <functional>
+
+#include <QWidget>
+
+class TApplication : public QObject {
+    Q_OBJECT
+public:
+    QString Title() const { return title_; }
+    // Also names the per-user folders of the program (organisation "QUELLWICK").
+    void SetTitle(const QString& title);
+
+    // The window that dialogs are centred over and that gets the focus back after them.
+    QWidget* MainForm() const { return mainForm_; }
+    void SetMainForm(QWidget* form) { mainForm_ = form; }
+
+    // The default error handler: the exception's message in a message box titled with the
+    // program's title. EAbort, the silent abort, shows nothing.
+    void HandleException(std::exception_ptr error);
+    // Runs action; whatever it throws goes to HandleException. True when it ran through.
+    bool Guard(const std::function<void()>& action);
+
+    // Where error messages go; the default shows a message box. Tests catch them here.
+    using TMessageSink = std::function<void(const QString& title, const QString& message)>;
+    void SetMessageSink(TMessageSink sink) { messageSink_ = std::move(sink); }
+
+    // The program's active form: the top-level window that was activated last. Menus, tool
+    // tips and the moments without any active window do not count as a change.
+    QWidget* ActiveForm() const { return activeForm_; }
+
+signals:
+    // The event queue has run empty. Slots must not throw: run them through Guard.
+    void Idle();
+    // Another application became active.
+    void Deactivated();
+    // Another of the program's windows (or the main window again) became the active form.
+    void ActiveFormChanged(QWidget* form);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    friend TApplication& Application();
+    TApplication();
+    void ShowMessage(const QString& message);
+
+    QString title_;
+    QPointer<QWidget> mainForm_;
+    QPointer<QWidget> activeForm_;
+    TMessageSink messageSink_;
+};
+
+// The one application object; needs a QApplication and lives as long as it.
+TApplication& Application();
