@@ -81,7 +81,7 @@ TAboutDialog::TAboutDialog()
     auto* image = new QLabel(imagePanel);
     image->setObjectName(QStringLiteral("Image"));
     image->setGeometry(imagePanel->contentsRect());
-    image->setPixmap(CutOut(DialogPicture(QStringLiteral("AboutSide")), image->size()));
+    image->setPixmap(CutOut(DialogPicture(QStringLiteral("AboutImage")), image->size()));
 
     Title = AddPicture(QStringLiteral("Title"), TitleArtwork(Application().Title(), font()), {ColumnLeft, 8});
     Title->setAttribute(Qt::WA_TranslucentBackground);

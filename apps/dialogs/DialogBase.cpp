@@ -18,12 +18,14 @@ QFont DialogFont() {
 bool IsHopstone() { return Application().Title() == QLatin1String("Hopstone"); }
 
 QPixmap DialogPicture(const QString& name) {
-    const QString base = QStringLiteral(":/dialogs/%1/%2").arg(IsHopstone() ? "hopstone" : "flipstone", name);
-    for (const char* extension : {".png", ".jpg"}) {
-        QPixmap picture(base + QLatin1String(extension));
-        if (!picture.isNull())
-            return picture;
-    }
+    // The program's own picture first, then the one both programs share.
+    const QString program = IsHopstone() ? QStringLiteral("hopstone/") : QStringLiteral("flipstone/");
+    for (const QString& folder : {program, QString()})
+        for (const char* extension : {".png", ".jpg"}) {
+            QPixmap picture(QStringLiteral(":/dialogs/") + folder + name + QLatin1String(extension));
+            if (!picture.isNull())
+                return picture;
+        }
     return {};
 }
 
