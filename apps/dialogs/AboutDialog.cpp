@@ -58,6 +58,8 @@ QPixmap TitleArtwork(const QString& title, const QFont& dialogFont) {
     path.addText(0, 0, font, title);
     const QRectF bounds = path.boundingRect();
     path.translate(12 - bounds.left(), (art.height() - bounds.height()) / 2 - bounds.top());
+    // A halo in the dialog's colour keeps the name readable over the emblem.
+    painter.strokePath(path, QPen(QColor(0xf0, 0xf0, 0xf0, 220), 6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.fillPath(path.translated(2, 2), QColor(0, 0, 0, 90));
     QLinearGradient gradient(0, path.boundingRect().top(), 0, path.boundingRect().bottom());
     const bool hopstone = IsHopstone();

@@ -237,8 +237,10 @@ TEST_F(DialogsTest, AboutLinkOpensTheBrowserAndStaysOpenWhileClicksElsewhereAndK
     EXPECT_EQ(catcher.Opened.front(), QUrl(QString::fromLatin1(MakerHomePage)));
 }
 
-// Every text must fit its control in the face that stands in for Tahoma.
+// Every text must fit its control in the face that stands in for Tahoma. With
+// GB_SCREENSHOTS=<folder> each dialog is also saved there as a picture to look at.
 TEST_F(DialogsTest, TextsFitTheirControls) {
+    const QString shots = qEnvironmentVariable("GB_SCREENSHOTS");
     AttachVersionBlock(&ProjectVersionBlock());
     SetPhysicalMemorySource([] { return uint64_t{4} << 30; });
     for (const char* title : {"Flipstone", "Hopstone"}) {
@@ -252,6 +254,11 @@ TEST_F(DialogsTest, TextsFitTheirControls) {
         dialogs.emplace_back(finish);
         dialogs.emplace_back(new TMemoryOptionsDialog);
         for (const auto& dialog : dialogs) {
+            if (!shots.isEmpty()) {
+                dialog->show();
+                dialog->grab().save(QString("%1/%2-%3.png").arg(shots, title, dialog->windowTitle()));
+                dialog->hide();
+            }
             for (QLabel* label : dialog->findChildren<QLabel*>()) {
                 if (label->text().isEmpty())
                     continue;
