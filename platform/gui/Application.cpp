@@ -82,5 +82,9 @@ void TApplication::ShowMessage(const QString& message) {
         messageSink_(title_, message);
         return;
     }
-    QMessageBox::critical(activeForm_ ? activeForm_.data() : mainForm_.data(), title_, message);
+    // As the class library's default handler: the message ends with a full stop.
+    QString text = message;
+    if (!text.isEmpty() && !text.endsWith(QLatin1Char('.')))
+        text += QLatin1Char('.');
+    QMessageBox::critical(activeForm_ ? activeForm_.data() : mainForm_.data(), title_, text);
 }

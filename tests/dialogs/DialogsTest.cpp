@@ -1,6 +1,8 @@
 // test-kind: gui
 #include <gtest/gtest.h>
 
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
@@ -243,6 +245,8 @@ TEST_F(DialogsTest, TextsFitTheirControls) {
     const QString shots = qEnvironmentVariable("GB_SCREENSHOTS");
     AttachVersionBlock(&ProjectVersionBlock());
     SetPhysicalMemorySource([] { return uint64_t{4} << 30; });
+    const bool tahoma = QFontDatabase::families().contains("Tahoma");
+    EXPECT_EQ(QFontInfo(DialogFont()).family(), tahoma ? "Tahoma" : "DejaVu Sans Condensed");
     for (const char* title : {"Flipstone", "Hopstone"}) {
         Application().SetTitle(title);
         std::vector<std::unique_ptr<QDialog>> dialogs;
