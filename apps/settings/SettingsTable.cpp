@@ -1,7 +1,10 @@
 #include "apps/settings/SettingsTable.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <algorithm>
 
+#include "platform/gui/MemoryStatus.h"
 #include "platform/gui/SettingsStore.h"
 
 namespace {
@@ -11,24 +14,57 @@ struct Overloaded : F... {
 };
 template <class... F>
 Overloaded(F...) -> Overloaded<F...>;
+
+void Limit(const TSettingsTable& table, const QStringList& read, const TSettingLimits& limits) {
+    for (const TSettingEntry& entry : table) {
+        if (!read.contains(entry.name))
+            continue;
+        // A memory beyond the machine makes every search fail; 0 leaves no table at all.
+        if (entry.name == QLatin1String("Max Memory") && std::holds_alternative<uint32_t*>(entry.target)) {
+            uint32_t* value = std::get<uint32_t*>(entry.target);
+            *value = ClampMaxMemory(*value, limits.PhysicalMemory);
+        }
+        // A board larger than the screen cannot be used, and closing would store it again.
+        // Sizes of 0 and below are left to the board, which ignores them.
+        if (entry.name == QLatin1String("Board Square Size") && std::holds_alternative<int32_t*>(entry.target)) {
+            int32_t* value = std::get<int32_t*>(entry.target);
+            *value = std::min(*value, limits.MaxSquareSize);
+        }
+    }
+}
 } // namespace
 
-void ReadSettings(TSettingsStore& store, const TSettingsTable& table, QStringList& read) {
-    if (!store.OpenKeyReadOnly())
-        return;
-    for (const TSettingEntry& entry : table) {
-        if (!store.ValueExists(entry.name))
-            continue;
-        std::visit(Overloaded{[&](int32_t* value) { *value = store.ReadInteger(entry.name); },
-                              [&](uint32_t* value) { *value = store.ReadCardinal(entry.name); },
-                              [&](bool* value) { *value = store.ReadBool(entry.name); }},
-                   entry.target);
-        read << entry.name;
-    }
-    store.CloseKey();
+TSettingLimits CurrentSettingLimits(QSize chrome, int32_t smallestSize) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QSize size = screen ? screen->size() : QSize(640, 480);
+    return {TotalPhysicalMemory(), SquareSizeLimit(size, chrome, smallestSize)};
 }
 
-bool WriteSettings(TSettingsStore& store, const TSettingsTable& table) {
+QStringList LoadSettings(const QString& title, const TSettingsTable& table, const TSettingLimits& limits) {
+    TSettingsStore store(title);
+    QStringList read;
+    if (!store.OpenKeyReadOnly())
+        return read;
+    try {
+        for (const TSettingEntry& entry : table) {
+            if (!store.ValueExists(entry.name))
+                continue;
+            std::visit(Overloaded{[&](int32_t* value) { *value = store.ReadInteger(entry.name); },
+                                  [&](uint32_t* value) { *value = store.ReadCardinal(entry.name); },
+                                  [&](bool* value) { *value = store.ReadBool(entry.name); }},
+                       entry.target);
+            read << entry.name;
+        }
+    } catch (const ERegistryException&) {
+        Limit(table, read, limits);
+        throw;
+    }
+    Limit(table, read, limits);
+    return read;
+}
+
+bool SaveSettings(const QString& title, const TSettingsTable& table) {
+    TSettingsStore store(title);
     if (!store.OpenKeyForWrite())
         return false;
     for (const TSettingEntry& entry : table)
@@ -48,4 +84,13 @@ uint32_t ClampMaxMemory(uint32_t bytes, uint32_t physicalBytes) {
     constexpr uint32_t MB = 1048576;
     const uint32_t top = std::max(physicalBytes / MB, 1u) * MB;
     return std::clamp(bytes, MB, top);
+}
+
+uint32_t DefaultMaxMemory(uint32_t physicalMemory) {
+    // total * 10 / 100 rounded as the class library rounds: halves to the even neighbour.
+    uint32_t tenth = physicalMemory / 10;
+    const uint32_t rest = physicalMemory % 10;
+    if (rest > 5 || (rest == 5 && tenth % 2 == 1))
+        ++tenth;
+    return tenth;
 }

@@ -1,5 +1,6 @@
 #pragma once
-// A program's settings as a table of named 32-bit values, read and written in table order.
+// A program's settings as a table of named 32-bit values, read and written in table order
+// under organisation "QUELLWICK" and the program's title.
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -16,19 +17,32 @@ struct TSettingEntry {
 };
 using TSettingsTable = std::vector<TSettingEntry>;
 
+// What stored values are kept within, so that a bad value cannot make the program unusable:
+// "Max Memory" within what the memory dialog offers, "Board Square Size" within the screen.
+struct TSettingLimits {
+    uint32_t PhysicalMemory; // bytes, the 32-bit memory status
+    int32_t MaxSquareSize;   // pixels
+};
+
+// The limits on this machine for a board of 8 squares with chrome pixels around it in each
+// direction; smallestSize is the smallest square size of the program's Board Size menu.
+TSettingLimits CurrentSettingLimits(QSize chrome, int32_t smallestSize);
+
 // Opens the key read-only; without a key everything keeps its default. Each value present is
-// read into its target in table order; a value of the wrong type raises ERegistryException and
-// the values after it keep their defaults. read collects the names read, also when it raises.
-void ReadSettings(TSettingsStore& store, const TSettingsTable& table, QStringList& read);
+// read into its target in table order, then limited. A value of the wrong type raises
+// ERegistryException ("Invalid data type for '<name>'") once the values before it are in
+// their targets; the values after it keep their defaults. Returns the names read.
+QStringList LoadSettings(const QString& title, const TSettingsTable& table, const TSettingLimits& limits);
 
-// Creates the key and writes every value in table order; a key that cannot be written
-// saves nothing, silently. False in that case.
-bool WriteSettings(TSettingsStore& store, const TSettingsTable& table);
+// Creates the key and writes every value in table order. A key that cannot be written
+// saves nothing, silently; false then.
+bool SaveSettings(const QString& title, const TSettingsTable& table);
 
-// The largest square size at which a board of 8 squares, with chrome pixels around it in each
-// direction, fits on a screen of the given size; never below floor, so the smallest size of
-// the menu stays usable.
+// The largest square size at which 8 squares and chrome fit the screen; never below floor.
 int32_t SquareSizeLimit(QSize screen, QSize chrome, int32_t floor);
 
-// The Max Memory range that the memory dialog offers: 1 MB .. the whole megabytes of physical.
+// 1 MB .. the whole megabytes of physical memory.
 uint32_t ClampMaxMemory(uint32_t bytes, uint32_t physicalBytes);
+
+// 10 % of physical, rounded to the nearest byte: the default search memory.
+uint32_t DefaultMaxMemory(uint32_t physicalMemory);

@@ -6,13 +6,13 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
-#include "apps/settings/FlipstoneSettings.h"
+#include "apps/settings/ProgramSettings.h"
 #include "platform/gui/SettingsStore.h"
 #include "tests/dialogs/support/ModalDriver.h"
 
 namespace {
 constexpr uint32_t GB4 = 0xFFFFFFFFu;
-const TFlipstoneSettingLimits Limits{GB4, 120};
+const TSettingLimits Limits{GB4, 120};
 
 // The settings of a first run on this machine.
 TFlipstoneSettings Defaults() {
@@ -22,7 +22,7 @@ TFlipstoneSettings Defaults() {
 }
 } // namespace
 
-class FlipstoneSettingsTest : public ::testing::Test {
+class ProgramSettingsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         EnsureApplication();
@@ -48,9 +48,9 @@ protected:
     int folders = 0;
 };
 
-TEST_F(FlipstoneSettingsTest, FirstRunKeepsTheDefaultsAndTheFirstCloseWritesAllTwelve) {
+TEST_F(ProgramSettingsTest, FirstRunKeepsTheDefaultsAndTheFirstCloseWritesAllTwelve) {
     TFlipstoneSettings settings = Defaults();
-    EXPECT_TRUE(LoadFlipstoneSettings("Flipstone", settings, Limits).isEmpty());
+    EXPECT_TRUE(LoadSettings("Flipstone", settings.Table(), Limits).isEmpty());
     EXPECT_EQ(settings.WindowLeft, 119);
     EXPECT_EQ(settings.WindowTop, 63);
     EXPECT_TRUE(settings.Toolbar && settings.ShowHistory && settings.ShowHistoryTime);
@@ -62,16 +62,16 @@ TEST_F(FlipstoneSettingsTest, FirstRunKeepsTheDefaultsAndTheFirstCloseWritesAllT
     EXPECT_TRUE(settings.EnableSounds);
     EXPECT_EQ(settings.MaxMemory, 429496730u);
 
-    ASSERT_TRUE(SaveFlipstoneSettings("Flipstone", settings));
+    ASSERT_TRUE(SaveSettings("Flipstone", settings.Table()));
     TFlipstoneSettings again;
-    const QStringList read = LoadFlipstoneSettings("Flipstone", again, Limits);
+    const QStringList read = LoadSettings("Flipstone", again.Table(), Limits);
     EXPECT_EQ(read, (QStringList{"Window Left", "Window Top", "Toolbar", "Show History", "Show History Time",
                                  "Computer Player", "Search Depth", "Mark Selectable Positions", "Board Angle",
                                  "Board Square Size", "Enable Sounds", "Max Memory"}));
     EXPECT_EQ(again.MaxMemory, 429496730u);
 }
 
-TEST_F(FlipstoneSettingsTest, RoundTripOfChangedValues) {
+TEST_F(ProgramSettingsTest, RoundTripOfChangedValues) {
     TFlipstoneSettings settings = Defaults();
     settings.WindowLeft = -30;
     settings.Toolbar = false;
@@ -81,9 +81,9 @@ TEST_F(FlipstoneSettingsTest, RoundTripOfChangedValues) {
     settings.BoardAngle = 270;
     settings.BoardSquareSize = 60;
     settings.MaxMemory = 3000u * 1048576u; // above 2^31: stored as an unsigned DWORD
-    ASSERT_TRUE(SaveFlipstoneSettings("Flipstone", settings));
+    ASSERT_TRUE(SaveSettings("Flipstone", settings.Table()));
     TFlipstoneSettings read = Defaults();
-    LoadFlipstoneSettings("Flipstone", read, Limits);
+    LoadSettings("Flipstone", read.Table(), Limits);
     EXPECT_EQ(read.WindowLeft, -30);
     EXPECT_FALSE(read.Toolbar);
     EXPECT_FALSE(read.ShowHistoryTime);
@@ -96,7 +96,7 @@ TEST_F(FlipstoneSettingsTest, RoundTripOfChangedValues) {
 
 // The board's properties apply their own rules (low byte, 0..64, 0..359); the stored numbers
 // reach them unchanged. Only memory and square size are kept within what the program can use.
-TEST_F(FlipstoneSettingsTest, StoredValuesAreHandedOnUnchangedExceptMemoryAndSquareSize) {
+TEST_F(ProgramSettingsTest, StoredValuesAreHandedOnUnchangedExceptMemoryAndSquareSize) {
     const struct {
         const char* line;
         int32_t TFlipstoneSettings::*field;
@@ -114,7 +114,7 @@ TEST_F(FlipstoneSettingsTest, StoredValuesAreHandedOnUnchangedExceptMemoryAndSqu
     for (const auto& c : integers) {
         Store(c.line);
         TFlipstoneSettings settings = Defaults();
-        LoadFlipstoneSettings("Flipstone", settings, Limits);
+        LoadSettings("Flipstone", settings.Table(), Limits);
         EXPECT_EQ(settings.*c.field, c.expected) << c.line;
     }
     const struct {
@@ -130,31 +130,31 @@ TEST_F(FlipstoneSettingsTest, StoredValuesAreHandedOnUnchangedExceptMemoryAndSqu
     for (const auto& c : memory) {
         Store(c.line);
         TFlipstoneSettings settings = Defaults();
-        LoadFlipstoneSettings("Flipstone", settings, {c.physical, 120});
+        LoadSettings("Flipstone", settings.Table(), {c.physical, 120});
         EXPECT_EQ(settings.MaxMemory, c.expected) << c.line;
     }
 }
 
-TEST_F(FlipstoneSettingsTest, BooleanTwoReadsTrueAndIsWrittenBackAsOne) {
+TEST_F(ProgramSettingsTest, BooleanTwoReadsTrueAndIsWrittenBackAsOne) {
     Store("Toolbar=2\nShow%20History=0\n");
     TFlipstoneSettings settings = Defaults();
-    LoadFlipstoneSettings("Flipstone", settings, Limits);
+    LoadSettings("Flipstone", settings.Table(), Limits);
     EXPECT_TRUE(settings.Toolbar);
     EXPECT_FALSE(settings.ShowHistory);
-    ASSERT_TRUE(SaveFlipstoneSettings("Flipstone", settings));
+    ASSERT_TRUE(SaveSettings("Flipstone", settings.Table()));
     QSettings raw(File(), QSettings::IniFormat);
     EXPECT_EQ(raw.value("Toolbar").toString(), "1");
     EXPECT_EQ(raw.value("Show History").toString(), "0");
 }
 
-TEST_F(FlipstoneSettingsTest, WrongTypeRaisesAndTheValuesAfterItKeepTheirDefaults) {
+TEST_F(ProgramSettingsTest, WrongTypeRaisesAndTheValuesAfterItKeepTheirDefaults) {
     for (const char* wrong : {"abc", "1.5", "4294967296", "-2147483649", "\"1, 2\"", ""}) {
         Store(QString("Window%20Left=5\nToolbar=0\nComputer%20Player=%1\nSearch%20Depth=12\n"
                       "Board%20Square%20Size=5000\nMax%20Memory=0\n")
                   .arg(wrong));
         TFlipstoneSettings settings = Defaults();
         try {
-            LoadFlipstoneSettings("Flipstone", settings, Limits);
+            LoadSettings("Flipstone", settings.Table(), Limits);
             ADD_FAILURE() << "no error for " << wrong;
         } catch (const ERegistryException& e) {
             EXPECT_STREQ(e.what(), "Invalid data type for 'Computer Player'");
@@ -168,18 +168,18 @@ TEST_F(FlipstoneSettingsTest, WrongTypeRaisesAndTheValuesAfterItKeepTheirDefault
     }
 }
 
-TEST_F(FlipstoneSettingsTest, AnUnwritableKeySavesNothingSilently) {
+TEST_F(ProgramSettingsTest, AnUnwritableKeySavesNothingSilently) {
     // A file where the QUELLWICK folder should be: nothing can be created below it.
     QDir().mkpath(folder);
     QFile blocker(folder + "/QUELLWICK");
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    EXPECT_FALSE(SaveFlipstoneSettings("Flipstone", Defaults()));
+    EXPECT_FALSE(SaveSettings("Flipstone", TFlipstoneSettings(Defaults()).Table()));
     TFlipstoneSettings settings = Defaults();
-    EXPECT_TRUE(LoadFlipstoneSettings("Flipstone", settings, Limits).isEmpty());
+    EXPECT_TRUE(LoadSettings("Flipstone", settings.Table(), Limits).isEmpty());
 }
 
-TEST_F(FlipstoneSettingsTest, LimitsOfTheMachine) {
+TEST_F(ProgramSettingsTest, LimitsOfTheMachine) {
     // 8 squares and the window's chrome must fit the screen, but the menu's Small size stays.
     EXPECT_EQ(SquareSizeLimit({1280, 1024}, {100, 200}, 40), 103);
     EXPECT_EQ(SquareSizeLimit({320, 240}, {100, 200}, 40), 40);
@@ -188,4 +188,29 @@ TEST_F(FlipstoneSettingsTest, LimitsOfTheMachine) {
     EXPECT_EQ(DefaultMaxMemory(1015), 102u);
     EXPECT_EQ(DefaultMaxMemory(1016), 102u);
     EXPECT_EQ(DefaultMaxMemory(GB4), 429496730u);
+}
+
+TEST_F(ProgramSettingsTest, HopstoneKeepsEighteenValuesUnderItsOwnTitle) {
+    THopstoneSettings settings;
+    settings.MaxMemory = DefaultMaxMemory(GB4);
+    EXPECT_TRUE(LoadSettings("Hopstone", settings.Table(), Limits).isEmpty());
+    EXPECT_FALSE(settings.ShowCoordinates || settings.ListPossibleMoves || settings.InvertSquares);
+    EXPECT_TRUE(settings.AnimateMoves && settings.AutoCompleteSelection && settings.AutoPlaySelection);
+    EXPECT_EQ(settings.BoardSquareSize, 60);
+    settings.InvertSquares = true;
+    settings.BoardSquareSize = 75;
+    ASSERT_TRUE(SaveSettings("Hopstone", settings.Table()));
+    EXPECT_TRUE(QFile::exists(folder + "/QUELLWICK/Hopstone.conf"));
+    EXPECT_FALSE(QFile::exists(File()));
+
+    THopstoneSettings read;
+    EXPECT_EQ(LoadSettings("Hopstone", read.Table(), Limits),
+              (QStringList{"Window Left", "Window Top", "Toolbar", "Show History", "Show History Time",
+                           "Computer Player", "Search Depth", "Show Coordinates", "Mark Selectable Positions",
+                           "List Possible Moves", "Board Angle", "Invert Squares", "Board Square Size",
+                           "Animate Moves", "Auto Complete Selection", "Auto Play Selection", "Enable Sounds",
+                           "Max Memory"}));
+    EXPECT_TRUE(read.InvertSquares);
+    EXPECT_EQ(read.BoardSquareSize, 75);
+    EXPECT_EQ(read.MaxMemory, DefaultMaxMemory(GB4));
 }
