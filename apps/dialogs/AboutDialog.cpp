@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QUrl>
+#include <algorithm>
 
 #include "platform/gui/Application.h"
 #include "platform/gui/VersionBlock.h"
@@ -114,14 +115,17 @@ TAboutDialog::TAboutDialog()
     HomePage->adjustSize();
     HomePage->move(ColumnLeft, noticeTop + 20);
 
-    const int bevelTop = HomePage->geometry().bottom() + 10;
-    AddBevel(QStringLiteral("Devider2"), {ColumnLeft, bevelTop, ColumnWidth, 2});
+    // The disclaimer sits at the bottom of the column, the bevel line above it.
     Comments = AddLabel(
         QStringLiteral("Comments"),
         QStringLiteral("This product is provided as is, without warranty of any kind, express or implied. "
                        "You bear the whole risk as to its quality and performance. Its author shall not be "
                        "liable for any damages arising from the use or misuse of this product."),
-        {ColumnLeft, bevelTop + 10, ColumnWidth, innerHeight - bevelTop - 18}, true);
+        {}, true);
+    const int commentsHeight = Comments->heightForWidth(ColumnWidth);
+    const int commentsTop = std::max(innerHeight - 8 - commentsHeight, HomePage->geometry().bottom() + 22);
+    Comments->setGeometry(ColumnLeft, commentsTop, ColumnWidth, innerHeight - 8 - commentsTop);
+    AddBevel(QStringLiteral("Devider2"), {ColumnLeft, commentsTop - 10, ColumnWidth, 2});
 }
 
 void TAboutDialog::keyPressEvent(QKeyEvent* event) {

@@ -1,5 +1,6 @@
 #include "platform/gui/Actions.h"
 
+#include <QIcon>
 #include <QMenu>
 
 #include "platform/gui/Application.h"
@@ -19,6 +20,17 @@ void TAction::SetHint(const QString& hint) {
     const qsizetype bar = hint.indexOf(QLatin1Char('|'));
     setToolTip(bar < 0 ? hint : hint.left(bar));
     setStatusTip(bar < 0 ? hint : hint.mid(bar + 1));
+}
+
+void TAction::SetImages(const QPixmap& normal, const QPixmap& hot, const QPixmap& disabled) {
+    QIcon icon;
+    icon.addPixmap(normal, QIcon::Normal);
+    // Tool buttons show the Active mode while the mouse is over them.
+    if (!hot.isNull())
+        icon.addPixmap(hot, QIcon::Active);
+    if (!disabled.isNull())
+        icon.addPixmap(disabled, QIcon::Disabled);
+    setIcon(icon);
 }
 
 void TAction::Execute() {

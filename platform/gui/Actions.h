@@ -3,6 +3,7 @@
 // short-cut of a window takes caption, enabled and ticked state from one action, an action
 // list runs the update rules, and the execute handler does the work.
 #include <QAction>
+#include <QPixmap>
 #include <QPointer>
 #include <QString>
 #include <functional>
@@ -23,6 +24,9 @@ public:
     // "short|long": the short part is the tool tip, the long part the status text.
     void SetHint(const QString& hint);
     QString Hint() const { return hint_; }
+
+    // The tool bar's three looks: normal, under the mouse (hot) and disabled.
+    void SetImages(const QPixmap& normal, const QPixmap& hot, const QPixmap& disabled);
 
     // What a click on a menu item or button does: the handler, its errors reported by the
     // application's error handler. A ticked action is not ticked by the click itself; only

@@ -281,3 +281,30 @@ TEST_F(DialogsTest, TextsFitTheirControls) {
         }
     }
 }
+
+// The main window pauses a running game while another window is active and resumes it when it
+// is active again; for that it must get the activation back once a dialog has closed.
+TEST_F(DialogsTest, DialogsShowOverTheMainWindowWhichIsActiveAgainAfterwards) {
+    QWidget main;
+    main.setGeometry(100, 100, 600, 500);
+    main.show();
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Application().ActiveForm() == &main; }, 5000));
+    Application().SetMainForm(&main);
+    QStringList changes;
+    auto connection = QObject::connect(&Application(), &TApplication::ActiveFormChanged, [&](QWidget* form) {
+        changes << (form == &main ? QStringLiteral("main") : form->windowTitle());
+    });
+    QPoint dialogCentre;
+    WhenModal([&](QDialog* dialog) {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Application().ActiveForm() == dialog; }, 5000));
+        dialogCentre = dialog->geometry().center();
+        TypeKey(dialog, Qt::Key_Escape);
+    });
+    EXPECT_EQ(TSaveQueryDialog::Execute(), mrCancel);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Application().ActiveForm() == &main; }, 5000));
+    EXPECT_EQ(changes, (QStringList{"Game is not saved", "main"}));
+    EXPECT_LE((dialogCentre - main.geometry().center()).manhattanLength(), 2);
+    QObject::disconnect(connection);
+    Application().SetMainForm(nullptr);
+}

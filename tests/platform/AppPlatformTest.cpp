@@ -6,6 +6,7 @@
 #include <QDeadlineTimer>
 #include <QDialog>
 #include <QEventLoop>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QScreen>
@@ -144,6 +145,15 @@ TEST_F(AppPlatformTest, ActionsKeepTheirTickAndRunUpdateRulesAtIdleAndWhenAMenuO
     emit menu.aboutToShow();
     EXPECT_FALSE(pause->isEnabled());
     EXPECT_EQ(list.Find("ControlPause"), pause);
+
+    QPixmap normal(24, 24), hot(24, 24), disabled(24, 24);
+    normal.fill(Qt::blue);
+    hot.fill(Qt::cyan);
+    disabled.fill(Qt::gray);
+    pause->SetImages(normal, hot, disabled);
+    for (const auto& [mode, colour] : {std::pair{QIcon::Normal, QColor(Qt::blue)}, {QIcon::Active, QColor(Qt::cyan)},
+                                       {QIcon::Disabled, QColor(Qt::gray)}})
+        EXPECT_EQ(pause->icon().pixmap(24, mode).toImage().pixelColor(5, 5), colour) << mode;
 
     pause->OnExecute = [] { throw Exception("Cannot pause"); };
     pause->setEnabled(true);
