@@ -2,8 +2,7 @@
 
 namespace {
 // Both programs begin with the same seven values.
-template <class TSettings>
-TSettingsTable Head(TSettings& s, std::initializer_list<TSettingEntry> rest) {
+TSettingsTable Head(TSharedSettings& s, std::initializer_list<TSettingEntry> rest) {
     TSettingsTable table = {
         {QStringLiteral("Window Left"), &s.WindowLeft},
         {QStringLiteral("Window Top"), &s.WindowTop},

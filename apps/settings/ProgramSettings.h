@@ -7,7 +7,8 @@
 
 #include "apps/settings/SettingsTable.h"
 
-struct TFlipstoneSettings {
+// The seven values both programs begin with.
+struct TSharedSettings {
     int32_t WindowLeft = 119;
     int32_t WindowTop = 63;
     bool Toolbar = true;
@@ -15,6 +16,9 @@ struct TFlipstoneSettings {
     bool ShowHistoryTime = true;
     int32_t ComputerPlayer = 1;
     int32_t SearchDepth = 8;
+};
+
+struct TFlipstoneSettings : TSharedSettings {
     bool MarkSelectablePositions = true;
     int32_t BoardAngle = 0;
     int32_t BoardSquareSize = 50;
@@ -26,14 +30,7 @@ struct TFlipstoneSettings {
     TSettingsTable Table();
 };
 
-struct THopstoneSettings {
-    int32_t WindowLeft = 119;
-    int32_t WindowTop = 63;
-    bool Toolbar = true;
-    bool ShowHistory = true;
-    bool ShowHistoryTime = true;
-    int32_t ComputerPlayer = 1;
-    int32_t SearchDepth = 8;
+struct THopstoneSettings : TSharedSettings {
     bool ShowCoordinates = false;
     bool MarkSelectablePositions = true;
     bool ListPossibleMoves = false;
