@@ -4,6 +4,9 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QWindow>
+#include <algorithm>
 
 #include "platform/gui/Application.h"
 
@@ -38,6 +41,21 @@ TDialogBase::TDialogBase(const QString& caption, QSize innerSize) : QDialog(Appl
 }
 
 int TDialogBase::ShowModal() {
+    if (QWidget* owner = Application().MainForm(); owner && owner->isVisible()) {
+        // Centred by hand: Qt's own placement guesses the frame and misses without a window
+        // manager. move() places the frame; its margins are known once the window exists.
+        create();
+        const QMargins margins = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+        const QSize outer = size().grownBy(margins);
+        QRect frame(QPoint(), outer);
+        frame.moveCenter(owner->frameGeometry().center());
+        if (const QScreen* screen = owner->screen()) {
+            const QRect area = screen->availableGeometry();
+            frame.moveLeft(std::clamp(frame.left(), area.left(), std::max(area.left(), area.right() + 1 - outer.width())));
+            frame.moveTop(std::clamp(frame.top(), area.top(), std::max(area.top(), area.bottom() + 1 - outer.height())));
+        }
+        move(frame.topLeft());
+    }
     const int result = exec();
     // Qt activates no window by itself once a modal dialog is gone.
     if (QWidget* owner = Application().MainForm(); owner && owner->isVisible())

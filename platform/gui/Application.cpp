@@ -10,6 +10,7 @@
 
 namespace {
 TApplication* instance = nullptr;
+const char* const FormProperty = "gbFormOf";
 
 // Menus and tool tips take the focus window for a moment; they are not forms.
 bool IsForm(const QWidget* window) {
@@ -48,12 +49,21 @@ void TApplication::SetTitle(const QString& title) {
 bool TApplication::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::WindowActivate && watched->isWidgetType()) {
         auto* widget = static_cast<QWidget*>(watched);
+        if (widget->isWindow() && IsForm(widget)) {
+            const auto form = widget->property(FormProperty).value<QPointer<QWidget>>();
+            if (form)
+                widget = form;
+        }
         if (widget->isWindow() && IsForm(widget) && widget != activeForm_) {
             activeForm_ = widget;
             emit ActiveFormChanged(widget);
         }
     }
     return QObject::eventFilter(watched, event);
+}
+
+void TApplication::SetFormOf(QWidget* window, QWidget* form) {
+    window->setProperty(FormProperty, form ? QVariant::fromValue(QPointer<QWidget>(form)) : QVariant());
 }
 
 void TApplication::HandleException(std::exception_ptr error) {

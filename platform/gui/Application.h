@@ -33,6 +33,8 @@ public:
     // The program's active form: the top-level window that was activated last. Menus, tool
     // tips and the moments without any active window do not count as a change.
     QWidget* ActiveForm() const { return activeForm_; }
+    // A window that belongs to form (the board shown full screen): its activation is the form's.
+    void SetFormOf(QWidget* window, QWidget* form);
 
 signals:
     // The event queue has run empty. Slots must not throw: run them through Guard.

@@ -1,8 +1,11 @@
 #include "platform/gui/FullScreen.h"
 
+#include "platform/gui/Application.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QTimer>
 
 void TFullScreenPlacement::Enter(QWidget* widget, QWidget* owner) {
     if (widget_)
@@ -14,6 +17,8 @@ void TFullScreenPlacement::Enter(QWidget* widget, QWidget* owner) {
     // The full bounds, not the available area: the board covers the task bar too.
     widget->setGeometry(screen->geometry());
     widget->installEventFilter(this);
+    // Still the owner's part: its activation must not count as another window's.
+    Application().SetFormOf(widget, owner);
     widget->show();
     widget->raise();
     widget->activateWindow();
@@ -25,12 +30,20 @@ void TFullScreenPlacement::Leave(QWidget* parent, QPoint pos) {
     QWidget* widget = widget_;
     widget_ = nullptr;
     widget->removeEventFilter(this);
+    Application().SetFormOf(widget, nullptr);
     widget->setParent(parent, Qt::Widget);
     widget->move(pos);
     widget->show();
     if (owner_) {
         // Without this no window is active once the detached one is gone.
         owner_->activateWindow();
+        // The system may already have handed the focus to the owner's window while the widget
+        // toolkit still knows no active window; the activation above then changes nothing.
+        QTimer::singleShot(0, owner_, [owner = owner_] {
+            if (owner && owner->isVisible() && !QApplication::activeWindow() &&
+                QGuiApplication::focusWindow() == owner->windowHandle())
+                QApplication::setActiveWindow(owner);
+        });
     }
 }
 

@@ -8,8 +8,8 @@
 
 class TFullScreenPlacement : public QObject {
 public:
-    // Detaches widget and covers the monitor that holds owner. Keys that the detached
-    // window does not use are passed on to owner, as if they had reached it.
+    // Detaches widget and covers the monitor that holds owner. Keys reach owner first, as if
+    // they had reached it; the detached window's activation counts as owner's.
     void Enter(QWidget* widget, QWidget* owner);
     // Puts the widget back into parent at pos and gives owner the focus again.
     void Leave(QWidget* parent, QPoint pos);

@@ -286,7 +286,7 @@ TEST_F(DialogsTest, TextsFitTheirControls) {
 // is active again; for that it must get the activation back once a dialog has closed.
 TEST_F(DialogsTest, DialogsShowOverTheMainWindowWhichIsActiveAgainAfterwards) {
     QWidget main;
-    main.setGeometry(100, 100, 600, 500);
+    main.setGeometry(40, 40, 420, 320); // within the smallest test screen (640 x 480)
     main.show();
     main.activateWindow();
     ASSERT_TRUE(QTest::qWaitFor([&] { return Application().ActiveForm() == &main; }, 5000));
@@ -298,13 +298,13 @@ TEST_F(DialogsTest, DialogsShowOverTheMainWindowWhichIsActiveAgainAfterwards) {
     QPoint dialogCentre;
     WhenModal([&](QDialog* dialog) {
         EXPECT_TRUE(QTest::qWaitFor([&] { return Application().ActiveForm() == dialog; }, 5000));
-        dialogCentre = dialog->geometry().center();
+        dialogCentre = dialog->frameGeometry().center();
         TypeKey(dialog, Qt::Key_Escape);
     });
     EXPECT_EQ(TSaveQueryDialog::Execute(), mrCancel);
     EXPECT_TRUE(QTest::qWaitFor([&] { return Application().ActiveForm() == &main; }, 5000));
     EXPECT_EQ(changes, (QStringList{"Game is not saved", "main"}));
-    EXPECT_LE((dialogCentre - main.geometry().center()).manhattanLength(), 2);
+    EXPECT_LE((dialogCentre - main.frameGeometry().center()).manhattanLength(), 2);
     QObject::disconnect(connection);
     Application().SetMainForm(nullptr);
 }

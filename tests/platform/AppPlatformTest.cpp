@@ -232,8 +232,13 @@ TEST_F(AppPlatformTest, FullScreenCoversTheMonitorPassesKeysOnAndPutsTheWidgetBa
     QWidget board(&host);
     board.setGeometry(0, 37, 200, 200);
     main.show();
+    main.activateWindow();
+    ASSERT_TRUE(WaitFor([&] { return Application().ActiveForm() == &main; }));
+    int changes = 0;
+    auto connection = QObject::connect(&Application(), &TApplication::ActiveFormChanged, [&] { ++changes; });
     TFullScreenPlacement placement;
     placement.Enter(&board, &main);
+    EXPECT_TRUE(WaitFor([&] { return board.isActiveWindow(); }));
     EXPECT_TRUE(placement.Active());
     EXPECT_TRUE(board.isWindow());
     EXPECT_TRUE(board.windowFlags() & Qt::WindowStaysOnTopHint);
@@ -246,4 +251,8 @@ TEST_F(AppPlatformTest, FullScreenCoversTheMonitorPassesKeysOnAndPutsTheWidgetBa
     EXPECT_EQ(board.parentWidget(), &host);
     EXPECT_EQ(board.pos(), QPoint(0, 37));
     EXPECT_TRUE(board.isVisible());
+    EXPECT_TRUE(WaitFor([&] { return main.isActiveWindow(); }));
+    EXPECT_EQ(changes, 0); // the board's own window was the main window's all along
+    EXPECT_EQ(Application().ActiveForm(), &main);
+    QObject::disconnect(connection);
 }
