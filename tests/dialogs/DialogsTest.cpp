@@ -3,7 +3,9 @@
 
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QImage>
 #include <QLabel>
+#include <map>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
@@ -176,6 +178,26 @@ TEST_F(DialogsTest, GameFinishTextAndPicture) {
         for (QLabel* picture : {dialog.HumanWon, dialog.ComputerWon, dialog.Finish})
             EXPECT_EQ(picture->isVisibleTo(&dialog), picture->objectName() == c.picture) << c.text;
     }
+}
+
+TEST_F(DialogsTest, EachProgramShowsItsOwnPictures) {
+    std::map<QString, QImage> seen;
+    for (const char* title : {"Flipstone", "Hopstone"}) {
+        Application().SetTitle(title);
+        for (const char* name : {"AboutImage", "AboutTitle", "HumanWon", "ComputerWon", "Finish"}) {
+            const QImage picture = DialogPicture(name).toImage();
+            ASSERT_FALSE(picture.isNull()) << title << " " << name;
+            if (seen.count(name) && QString(name).startsWith("About")) {
+                EXPECT_NE(picture, seen[name]) << name; // not the other program's
+            }
+            seen[name] = picture;
+        }
+        for (const char* name : {"IconComputer", "IconDisk", "IconMemory"})
+            EXPECT_EQ(DialogPicture(name).size(), QSize(32, 32)) << name;
+    }
+    TGameFinishDialog dialog;
+    EXPECT_EQ(dialog.HumanWon->size(), QSize(64, 64));
+    EXPECT_TRUE(DialogPicture("NoSuchPicture").isNull());
 }
 
 TEST_F(DialogsTest, GameFinishResults) {
