@@ -1,0 +1,388 @@
+#include "games/checkers/CheckersBoard.h"
+
+#include <array>
+#include <bit>
+
+#include "framework/PositionTable.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Stream.h"
+
+namespace checkers {
+
+namespace {
+
+uint64_t HashKeys[HashKeyCount];
+
+// The unit's initialisation: the keys first, then the one position table of the game.
+// Every position's constructor touches it, so it has run before any position exists.
+struct TCheckersUnit {
+    std::unique_ptr<TPositionTable> PositionTable;
+    TCheckersUnit() {
+        InitHashKeys(HashKeys, HashKeyCount);
+        PositionTable = std::make_unique<TPositionTable>();
+    }
+};
+
+TCheckersUnit& Unit() {
+    static TCheckersUnit unit;
+    return unit;
+}
+
+constexpr int KingValue = 7500;
+
+// Men gain value as they advance: 5000 + 2^(rows advanced).
+constexpr std::array<int, PositionCount> ManValues(bool red) {
+    std::array<int, PositionCount> values{};
+    for (int pos = 0; pos < PositionCount; ++pos)
+        values[static_cast<size_t>(pos)] = 5000 + (1 << (red ? PositionRow(pos) : 7 - PositionRow(pos)));
+    return values;
+}
+constexpr std::array<int, PositionCount> RedManValues = ManValues(true);
+constexpr std::array<int, PositionCount> WhiteManValues = ManValues(false);
+
+int MenValue(uint32_t men, const std::array<int, PositionCount>& values) {
+    int sum = 0;
+    for (; men != 0; men &= men - 1)
+        sum += values[LowestPosition(men)];
+    return sum;
+}
+
+uint64_t KeyOf(int pos, int kind) { return HashKeys[4 * pos + kind]; }
+
+uint32_t ReadLE32(const uint8_t* bytes) {
+    return uint32_t{bytes[0]} | uint32_t{bytes[1]} << 8 | uint32_t{bytes[2]} << 16 |
+           uint32_t{bytes[3]} << 24;
+}
+
+[[noreturn]] void RaiseDamaged(const std::string& what) {
+    throw EReadError("Invalid Checkers position: " + what);
+}
+
+} // namespace
+
+const uint64_t* CheckersHashKeys() {
+    Unit();
+    return HashKeys;
+}
+
+TCheckersBoard::TCheckersBoard() { Unit(); }
+
+uint8_t TCheckersBoard::GetPiece(TPosition pos) const {
+    const uint32_t bit = PositionBit(pos);
+    const uint8_t king = (pieces_.Kings & bit) != 0 ? 4 : 0;
+    if ((pieces_.RedPieces & bit) != 0)
+        return static_cast<uint8_t>(pvRedMan + king);
+    if ((pieces_.WhitePieces & bit) != 0)
+        return static_cast<uint8_t>(pvWhiteMan + king);
+    return pvEmpty;
+}
+
+void TCheckersBoard::SetPiece(TPosition pos, uint8_t value) {
+    if (GetPiece(pos) == value)
+        return;
+    const uint32_t bit = PositionBit(pos);
+    pieces_.RedPieces &= ~bit;
+    pieces_.WhitePieces &= ~bit;
+    pieces_.Kings &= ~bit;
+    if (value == pvRedMan || value == pvRedKing)
+        pieces_.RedPieces |= bit;
+    else if (value == pvWhiteMan || value == pvWhiteKing)
+        pieces_.WhitePieces |= bit;
+    if (value == pvRedKing || value == pvWhiteKing)
+        pieces_.Kings |= bit;
+    Changed();
+}
+
+const TMoveList& TCheckersBoard::GetMoves() {
+    if (!movesValid_)
+        GenerateMoves();
+    return moves_;
+}
+
+void TCheckersBoard::GenerateMoves() {
+    movesValid_ = true;
+    moves_.Generate(pieces_, turn_);
+    if (pendingContinue_ != 0) {
+        moves_.RestrictToSource(static_cast<TPosition>(pendingContinue_ & 0xFF));
+        // The list now holds a capture in progress; saving or copying it must say so, or
+        // a copy (the search thread's) would list moves that are not legal here.
+        continueFrom_ = pendingContinue_;
+        pendingContinue_ = 0;
+    }
+}
+
+int64_t TCheckersBoard::CalcHashKey() const {
+    uint64_t key = turn_ == plRed ? SideKey : 0;
+    for (int pos = 0; pos < PositionCount; ++pos) {
+        switch (GetPiece(static_cast<TPosition>(pos))) {
+        case pvWhiteMan: key ^= KeyOf(pos, hkWhiteMan); break;
+        case pvWhiteKing: key ^= KeyOf(pos, hkWhiteKing); break;
+        case pvRedMan: key ^= KeyOf(pos, hkRedMan); break;
+        case pvRedKing: key ^= KeyOf(pos, hkRedKing); break;
+        default: break;
+        }
+    }
+    return static_cast<int64_t>(key);
+}
+
+void TCheckersBoard::Changed() {
+    if (!inStep_) {
+        continueFrom_ = 0;
+        movesValid_ = false;
+    }
+    TGameBoard::Changed();
+}
+
+void TCheckersBoard::TurnChanged() {
+    continueFrom_ = 0;
+    movesValid_ = false;
+    TGameBoard::TurnChanged();
+}
+
+std::string TCheckersBoard::GetAsText() {
+    static constexpr char letters[8] = {' ', 'w', 'b', ' ', ' ', 'W', 'B', ' '};
+    std::string text(PositionCount, ' ');
+    for (int pos = 0; pos < PositionCount; ++pos)
+        text[static_cast<size_t>(pos)] = letters[GetPiece(static_cast<TPosition>(pos))];
+    return text;
+}
+
+void TCheckersBoard::SetAsText(const std::string& value) {
+    BeginUpdate();
+    try {
+        bool ended = false;
+        for (int pos = 0; pos < PositionCount; ++pos) {
+            char ch = 0;
+            if (!ended && static_cast<size_t>(pos) < value.size())
+                ch = value[static_cast<size_t>(pos)];
+            ended = ended || ch == '\0';
+            uint8_t piece = ch == 'B' ? pvRedKing : ch == 'W' ? pvWhiteKing : ch == 'b' ? pvRedMan
+                          : ch == 'w' ? pvWhiteMan : pvEmpty;
+            SetPiece(static_cast<TPosition>(pos), piece);
+        }
+    } catch (...) {
+        EndUpdate();
+        throw;
+    }
+    EndUpdate();
+}
+
+int TCheckersBoard::Evaluate() {
+    const uint32_t redKings = pieces_.RedPieces & pieces_.Kings;
+    const uint32_t whiteKings = pieces_.WhitePieces & pieces_.Kings;
+    int sum = MenValue(pieces_.RedPieces & ~pieces_.Kings, RedManValues) +
+              KingValue * std::popcount(redKings) -
+              MenValue(pieces_.WhitePieces & ~pieces_.Kings, WhiteManValues) -
+              KingValue * std::popcount(whiteKings);
+    return turn_ == plWhite ? -sum : sum;
+}
+
+TPositionTable& TCheckersBoard::GetPositionTable() { return *Unit().PositionTable; }
+
+void TCheckersBoard::CopyAndPlay(TGameBoard& source, int index) {
+    auto& parent = static_cast<TCheckersBoard&>(source);
+    const TCheckersMove& move = parent.GetMoves()[index];
+    movesValid_ = false;
+    pieces_ = parent.pieces_;
+    turn_ = Opponent(parent.turn_);
+    uint64_t key = static_cast<uint64_t>(parent.hashKey_) ^ SideKey;
+
+    const TPosition from = move.First(), to = move.Last();
+    const uint32_t fromBit = PositionBit(from), toBit = PositionBit(to);
+    const bool redMoved = turn_ == plWhite;
+    uint32_t& mover = redMoved ? pieces_.RedPieces : pieces_.WhitePieces;
+    uint32_t& taken = redMoved ? pieces_.WhitePieces : pieces_.RedPieces;
+    const int moverMan = redMoved ? hkRedMan : hkWhiteMan, moverKing = redMoved ? hkRedKing : hkWhiteKing;
+    const int takenMan = redMoved ? hkWhiteMan : hkRedMan, takenKing = redMoved ? hkWhiteKing : hkRedKing;
+
+    // A king may end its capture on the square it started from: clear first, then set.
+    mover = (mover & ~fromBit) | toBit;
+    if ((pieces_.Kings & fromBit) != 0) {
+        pieces_.Kings = (pieces_.Kings & ~fromBit) | toBit;
+        key ^= KeyOf(from, moverKing) ^ KeyOf(to, moverKing);
+    } else if ((toBit & (redMoved ? RedCrownRow : WhiteCrownRow)) != 0) {
+        pieces_.Kings |= toBit;
+        key ^= KeyOf(from, moverMan) ^ KeyOf(to, moverKing);
+    } else {
+        key ^= KeyOf(from, moverMan) ^ KeyOf(to, moverMan);
+    }
+    for (uint32_t captured = move.Captured; captured != 0; captured &= captured - 1) {
+        const uint32_t bit = captured & (0u - captured);
+        const TPosition pos = LowestPosition(bit);
+        taken &= ~bit;
+        if ((pieces_.Kings & bit) != 0) {
+            pieces_.Kings &= ~bit;
+            key ^= KeyOf(pos, takenKing);
+        } else {
+            key ^= KeyOf(pos, takenMan);
+        }
+    }
+    hashKey_ = static_cast<int64_t>(key);
+}
+
+void TCheckersBoard::BeginSearch() {
+    hashKey_ = CalcHashKey();
+    TGameBoard::BeginSearch();
+}
+
+void TCheckersBoard::SaveToStream(TStream& stream) {
+    TGameBoard::SaveToStream(stream);
+    stream.WriteU32(pieces_.RedPieces);
+    stream.WriteU32(pieces_.WhitePieces);
+    stream.WriteU32(pieces_.Kings);
+    // A position loaded in the middle of a capture keeps it until a hop is played.
+    stream.WriteU32(continueFrom_ != 0 ? continueFrom_ : pendingContinue_);
+}
+
+void TCheckersBoard::LoadFromStream(TStream& stream) {
+    // The whole image is read and checked before anything changes.
+    uint8_t image[CheckersImageSize];
+    if (stream.Remaining() < CheckersImageSize)
+        RaiseDamaged("the image is shorter than " + std::to_string(CheckersImageSize) + " bytes");
+    stream.ReadBuffer(image, CheckersImageSize);
+    const TPlayer turn = image[0];
+    TPieces pieces{ReadLE32(image + 1), ReadLE32(image + 5), ReadLE32(image + 9)};
+    const uint32_t continuation = ReadLE32(image + 13);
+    if (turn > plSecond)
+        RaiseDamaged("turn " + std::to_string(turn));
+    if ((pieces.RedPieces & pieces.WhitePieces) != 0)
+        RaiseDamaged("a square holds both colours");
+    if ((pieces.Kings & ~(pieces.RedPieces | pieces.WhitePieces)) != 0)
+        RaiseDamaged("a king stands on an empty square");
+    if (continuation != 0) {
+        const uint32_t own = turn == plRed ? pieces.RedPieces : turn == plWhite ? pieces.WhitePieces : 0;
+        if (continuation >= PositionCount || (own & PositionBit(static_cast<int>(continuation))) == 0)
+            RaiseDamaged("the capture in progress names no piece of the side to move");
+    }
+
+    BeginUpdate();
+    turn_ = turn; // read straight in: a load signals no turn change
+    Changed();
+    pieces_ = pieces;
+    pendingContinue_ = continuation;
+    Changed();
+    EndUpdate();
+}
+
+void TCheckersBoard::Describe(std::string& boardText, std::string& movesText) {
+    static constexpr char letters[8] = {'-', 'w', 'b', '-', '-', 'W', 'B', '-'};
+    boardText.clear();
+    for (int row = 0; row < 8; ++row) {
+        if (row > 0)
+            boardText += "\r\n";
+        std::string numbers;
+        for (int col = 0; col < 8; ++col) {
+            TPosition pos;
+            bool dark = RowColToPosition(row, col, pos);
+            if (col > 0)
+                boardText += ' ';
+            boardText += dark ? letters[GetPiece(pos)] : '.';
+            numbers += dark ? PositionToStr(pos, true) : std::string("  ");
+        }
+        boardText += "\t\t" + numbers;
+    }
+    movesText.clear();
+    const TMoveList& moves = GetMoves();
+    for (int i = 0; i < moves.Count(); ++i) {
+        if (i > 0)
+            movesText += "\r\n";
+        movesText += std::to_string(i + 1) + ") " + MoveToStr(moves[i], true);
+    }
+}
+
+void TCheckersBoard::Reset() {
+    BeginUpdate();
+    try {
+        SetTurn(plRed);
+        for (int pos = 0; pos < PositionCount; ++pos)
+            SetPiece(static_cast<TPosition>(pos), pos <= P12 ? pvRedMan : pos >= P21 ? pvWhiteMan : pvEmpty);
+    } catch (...) {
+        EndUpdate();
+        throw;
+    }
+    EndUpdate();
+}
+
+bool TCheckersBoard::MakeMove(int index) {
+    if (index < 0 || index >= GetMoveCount())
+        return false;
+    TCheckersMove move;
+    moves_.GetMove(index, move);
+    return PlayMove(move);
+}
+
+bool TCheckersBoard::PlayMove(const TCheckersMove& move) {
+    if (move.Count < 2)
+        return false;
+    // The hops read from a copy: playing narrows the list the move may have come from.
+    const TCheckersMove path = move;
+    for (int i = 0; i + 1 < path.Count && i + 1 < MaxPathLength; ++i)
+        if (!PlayStep(path.Square(i), path.Square(i + 1)))
+            return false;
+    return true;
+}
+
+bool TCheckersBoard::PlayStep(TPosition src, TPosition dst) {
+    if (!MoveStep(src, dst))
+        return false;
+    if (moves_.Count() == 0)
+        NextTurn();
+    return true;
+}
+
+bool TCheckersBoard::MoveStep(TPosition src, TPosition dst) {
+    if (src >= PositionCount || dst >= PositionCount || !GetMoves().HasStep(src, dst))
+        return false;
+    bool promoted = false;
+    inStep_ = true;
+    try {
+        TPosition jmp;
+        if (GetJumpedPosition(src, dst, jmp)) {
+            DoAttackMove(src, dst, jmp);
+            SetPiece(jmp, pvEmpty);
+        } else {
+            DoSimpleMove(src, dst);
+        }
+        const uint8_t piece = GetPiece(src);
+        if (dst <= P04 && piece == pvWhiteMan) {
+            SetPiece(dst, pvWhiteKing);
+            promoted = true;
+        } else if (dst >= P29 && piece == pvRedMan) {
+            SetPiece(dst, pvRedKing);
+            promoted = true;
+        } else {
+            SetPiece(dst, piece);
+        }
+        SetPiece(src, pvEmpty);
+        moves_.RestrictToStep(src, dst);
+        // The continuations were generated with the whole sequence's captures; the pieces
+        // taken so far are gone, and a copy-and-play must not take (and key) them again.
+        moves_.MaskCaptured((piece & 3) == plRed ? pieces_.WhitePieces : pieces_.RedPieces);
+        continueFrom_ = dst;
+        Changed();
+    } catch (...) {
+        inStep_ = false;
+        throw;
+    }
+    inStep_ = false;
+    if (promoted)
+        DoPromote(dst);
+    return true;
+}
+
+void TCheckersBoard::DoPromote(TPosition pos) {
+    if (OnPromote)
+        OnPromote(this, pos);
+}
+
+void TCheckersBoard::DoSimpleMove(TPosition srcPos, TPosition dstPos) {
+    if (OnSimpleMove)
+        OnSimpleMove(this, srcPos, dstPos);
+}
+
+void TCheckersBoard::DoAttackMove(TPosition srcPos, TPosition dstPos, TPosition jmpPos) {
+    if (OnAttackMove)
+        OnAttackMove(this, srcPos, dstPos, jmpPos);
+}
+
+} // namespace checkers

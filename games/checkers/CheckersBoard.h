@@ -1,0 +1,115 @@
+#pragma once
+// The Checkers position: three bitboards, the cached list of legal moves, hop-by-hop play
+// with its events, and what the search needs (copy-and-play, evaluation, Zobrist key).
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "framework/GameBoard.h"
+#include "games/checkers/CheckersMoveList.h"
+
+namespace checkers {
+
+// Event types, sender first; the position and the board control each raise their own.
+template <typename Sender> using TPositionEvent = std::function<void(Sender* sender, TPosition pos)>;
+template <typename Sender>
+using TSimpleMoveEvent = std::function<void(Sender* sender, TPosition srcPos, TPosition dstPos)>;
+template <typename Sender>
+using TAttackMoveEvent =
+    std::function<void(Sender* sender, TPosition srcPos, TPosition dstPos, TPosition jmpPos)>;
+
+// Piece values: the colour (1 White, 2 Red) plus 4 for a king.
+constexpr uint8_t pvEmpty = 0;
+constexpr uint8_t pvWhiteMan = 1;
+constexpr uint8_t pvRedMan = 2;
+constexpr uint8_t pvWhiteKing = 5;
+constexpr uint8_t pvRedKing = 6;
+
+constexpr TPlayer plWhite = plFirst;
+constexpr TPlayer plRed = plSecond;
+
+// Part of the key when Red is to move.
+constexpr uint64_t SideKey = 0x456EBD66E88271CEull;
+// Hash key kinds: index 4 * position + kind.
+constexpr int hkWhiteMan = 0, hkWhiteKing = 1, hkRedMan = 2, hkRedKing = 3;
+constexpr int HashKeyCount = 128;
+
+// The game's 128 keys, filled once before the first Checkers position exists.
+const uint64_t* CheckersHashKeys();
+
+// Bytes of the stream image: Turn, RedPieces, WhitePieces, Kings, ContinueFrom.
+constexpr int CheckersImageSize = 17;
+
+class TCheckersBoard final : public TGameBoard {
+public:
+    TCheckersBoard();
+
+    std::string ClassName() const override { return "TCheckersBoard"; }
+
+    uint8_t GetPiece(TPosition pos) const;
+    // Any value other than 1, 2, 5, 6 empties the square.
+    void SetPiece(TPosition pos, uint8_t value);
+    // The legal moves, or the continuations of a capture in progress.
+    const TMoveList& GetMoves();
+
+    uint32_t RedPieces() const { return pieces_.RedPieces; }
+    uint32_t WhitePieces() const { return pieces_.WhitePieces; }
+    uint32_t Kings() const { return pieces_.Kings; }
+    const TPieces& Pieces() const { return pieces_; }
+    // The square an unfinished capture continues from; 0 when none.
+    uint32_t ContinueFrom() const { return continueFrom_; }
+    // A continuation read from a stream, applied to the next generated list; 0 when none.
+    uint32_t PendingContinue() const { return pendingContinue_; }
+    // The key computed from scratch (GetHashKey is the one kept by the search).
+    int64_t CalcHashKey() const;
+
+    void Changed() override;
+    void TurnChanged() override;
+    int GetPieceKinds() override { return 2; }
+    int GetMoveCount() override { return GetMoves().Count(); }
+    std::string GetAsText() override;
+    void SetAsText(const std::string& value) override;
+    int GetBranchingFactor() override { return 4; }
+    int64_t GetHashKey() override { return hashKey_; }
+    int Evaluate() override;
+    TPositionTable& GetPositionTable() override;
+    void CopyAndPlay(TGameBoard& source, int index) override;
+    void BeginSearch() override;
+    std::unique_ptr<TGameBoard> Create() const override { return std::make_unique<TCheckersBoard>(); }
+    void SaveToStream(TStream& stream) override;
+    // A damaged image raises EReadError and leaves the position as it was.
+    void LoadFromStream(TStream& stream) override;
+    void Describe(std::string& boardText, std::string& movesText) override;
+    void Reset() override;
+    bool MakeMove(int index) override;
+
+    // Plays the hops of a listed move, or of a legal beginning of one, stopping at the first
+    // refused hop (the hops before it stay played).
+    bool PlayMove(const TCheckersMove& move);
+    // One hop; the turn passes when no continuation is left.
+    bool PlayStep(TPosition src, TPosition dst);
+    // One hop without the turn change: events, board change, list narrowed to continuations.
+    virtual bool MoveStep(TPosition src, TPosition dst);
+
+    virtual void DoPromote(TPosition pos);
+    virtual void DoSimpleMove(TPosition srcPos, TPosition dstPos);
+    virtual void DoAttackMove(TPosition srcPos, TPosition dstPos, TPosition jmpPos);
+
+    TPositionEvent<TCheckersBoard> OnPromote;
+    TSimpleMoveEvent<TCheckersBoard> OnSimpleMove;
+    TAttackMoveEvent<TCheckersBoard> OnAttackMove;
+
+private:
+    TPieces pieces_;
+    TMoveList moves_;
+    bool inStep_ = false;
+    int64_t hashKey_ = 0;
+    bool movesValid_ = false;
+    uint32_t continueFrom_ = 0;
+    uint32_t pendingContinue_ = 0;
+
+    void GenerateMoves();
+};
+
+} // namespace checkers

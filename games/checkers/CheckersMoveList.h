@@ -1,0 +1,109 @@
+#pragma once
+// Checkers moves as packed paths of up to ten squares, and the list of the legal moves of
+// one position with the prefix operations that selection, play and hop-by-hop capture use.
+#include <cassert>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "framework/Primitives.h"
+#include "games/checkers/CheckersSquares.h"
+
+namespace checkers {
+
+constexpr int MaxPathLength = 10;
+
+#pragma pack(push, 1)
+// Path[0 .. Count-1] are the squares in the order the piece visits them; entries beyond
+// Count are undefined. Captured holds the opposing pieces the move removes.
+struct TCheckersMove {
+    uint8_t Count = 0;
+    uint8_t Path[MaxPathLength] = {};
+    uint32_t Captured = 0;
+
+    TPosition Square(int i) const { return static_cast<TPosition>(Path[i]); }
+    TPosition First() const { return Square(0); }
+    TPosition Last() const { return Square(Count - 1); }
+
+    // Count >= prefix.Count and the first prefix.Count squares are prefix's.
+    bool BeginsWith(const TCheckersMove& prefix) const;
+    // The same squares; Captured plays no part.
+    bool SamePath(const TCheckersMove& other) const;
+};
+#pragma pack(pop)
+static_assert(sizeof(TCheckersMove) == 15, "Count, ten squares and Captured, without gaps");
+
+TCheckersMove MakePath(std::initializer_list<TPosition> squares, uint32_t captured = 0);
+
+// The squares joined by "-" ("09-18-27"); empty for Count 0.
+std::string MoveToStr(const TCheckersMove& move, bool twoDigits);
+
+// The position's three bitboards, in the order of its stream image.
+struct TPieces {
+    uint32_t RedPieces = 0;
+    uint32_t WhitePieces = 0;
+    uint32_t Kings = 0;
+};
+
+class TMoveList {
+public:
+    static constexpr int GrowBy = 20;
+
+    TMoveList() = default;
+    ~TMoveList() { SetCapacity(0); }
+    TMoveList(const TMoveList&) = delete;
+    TMoveList& operator=(const TMoveList&) = delete;
+
+    int Count() const { return count_; }
+    int Capacity() const { return capacity_; }
+    const TCheckersMove& operator[](int index) const {
+        assert(index >= 0 && index < count_);
+        return items_[index];
+    }
+
+    // Clears the list, then every legal move of player (1 White, 2 Red) in the fixed order:
+    // when a capture exists, only capture sequences, longest first (kings' before men's among
+    // equal lengths); otherwise the simple moves. Any other player gives an empty list.
+    void Generate(const TPieces& pieces, TPlayer player);
+
+    // Keeps the first min(Count, newCapacity) records; 0 frees the storage.
+    void SetCapacity(int newCapacity);
+    // A copy of record index; outside the list only move.Count is set, to 0.
+    void GetMove(int index, TCheckersMove& move) const;
+    void Clear() { count_ = 0; }
+    // Inserts before the first shorter record: longest first, equal lengths in arrival order.
+    void AddJump(const TCheckersMove& move);
+    void AddSimpleMove(TPosition source, TPosition target);
+
+    // Keeps the records that continue prefix (strictly longer, beginning with it), each cut
+    // to begin at the prefix's last square; Captured is kept as it was.
+    void Restrict(const TCheckersMove& prefix);
+    void RestrictToStep(TPosition source, TPosition target);
+    void RestrictToSource(TPosition pos);
+    // Clears in every record's Captured the squares outside pieces.
+    void MaskCaptured(uint32_t pieces);
+
+    int IndexOf(const TCheckersMove& move) const;
+    bool Contains(const TCheckersMove& move) const { return IndexOf(move) >= 0; }
+    bool HasStep(TPosition source, TPosition target) const;
+    // Extends prefix as far as every record beginning with it agrees; True once prefix is a
+    // whole listed move. Squares added before a disagreement stay added.
+    bool AutoComplete(TCheckersMove& prefix) const;
+    // The first index after startIndex whose record begins with prefix; -1 when none.
+    int FindNext(const TCheckersMove& prefix, int startIndex) const;
+
+private:
+    friend class TMoveGenerator;
+
+    std::unique_ptr<TCheckersMove[]> items_;
+    int count_ = 0;
+    int capacity_ = 0;
+
+    TCheckersMove& AppendSlot() {
+        if (count_ == capacity_)
+            SetCapacity(capacity_ + GrowBy);
+        return items_[count_++];
+    }
+};
+
+} // namespace checkers
