@@ -34,7 +34,8 @@ constexpr int KingValue = 7500;
 constexpr std::array<int, PositionCount> ManValues(bool red) {
     std::array<int, PositionCount> values{};
     for (int pos = 0; pos < PositionCount; ++pos)
-        values[static_cast<size_t>(pos)] = 5000 + (1 << (red ? PositionRow(pos) : 7 - PositionRow(pos)));
+        values[static_cast<size_t>(pos)] =
+            5000 + (1 << (red ? PositionRow(pos) : 7 - PositionRow(pos)));
     return values;
 }
 constexpr std::array<int, PositionCount> RedManValues = ManValues(true);
@@ -47,7 +48,9 @@ int MenValue(uint32_t men, const std::array<int, PositionCount>& values) {
     return sum;
 }
 
-uint64_t KeyOf(int pos, int kind) { return HashKeys[4 * pos + kind]; }
+uint64_t KeyOf(int pos, int kind) {
+    return HashKeys[4 * pos + kind];
+}
 
 uint32_t ReadLE32(const uint8_t* bytes) {
     return uint32_t{bytes[0]} | uint32_t{bytes[1]} << 8 | uint32_t{bytes[2]} << 16 |
@@ -65,7 +68,9 @@ const uint64_t* CheckersHashKeys() {
     return HashKeys;
 }
 
-TCheckersBoard::TCheckersBoard() { Unit(); }
+TCheckersBoard::TCheckersBoard() {
+    Unit();
+}
 
 uint8_t TCheckersBoard::GetPiece(TPosition pos) const {
     const uint32_t bit = PositionBit(pos);
@@ -112,16 +117,11 @@ void TCheckersBoard::GenerateMoves() {
 }
 
 int64_t TCheckersBoard::CalcHashKey() const {
+    static constexpr int kinds[7] = {-1, hkWhiteMan, hkRedMan, -1, -1, hkWhiteKing, hkRedKing};
     uint64_t key = turn_ == plRed ? SideKey : 0;
-    for (int pos = 0; pos < PositionCount; ++pos) {
-        switch (GetPiece(static_cast<TPosition>(pos))) {
-        case pvWhiteMan: key ^= KeyOf(pos, hkWhiteMan); break;
-        case pvWhiteKing: key ^= KeyOf(pos, hkWhiteKing); break;
-        case pvRedMan: key ^= KeyOf(pos, hkRedMan); break;
-        case pvRedKing: key ^= KeyOf(pos, hkRedKing); break;
-        default: break;
-        }
-    }
+    for (int pos = 0; pos < PositionCount; ++pos)
+        if (int kind = kinds[GetPiece(static_cast<TPosition>(pos))]; kind >= 0)
+            key ^= KeyOf(pos, kind);
     return static_cast<int64_t>(key);
 }
 
@@ -156,8 +156,11 @@ void TCheckersBoard::SetAsText(const std::string& value) {
             if (!ended && static_cast<size_t>(pos) < value.size())
                 ch = value[static_cast<size_t>(pos)];
             ended = ended || ch == '\0';
-            uint8_t piece = ch == 'B' ? pvRedKing : ch == 'W' ? pvWhiteKing : ch == 'b' ? pvRedMan
-                          : ch == 'w' ? pvWhiteMan : pvEmpty;
+            uint8_t piece = ch == 'B'   ? pvRedKing
+                            : ch == 'W' ? pvWhiteKing
+                            : ch == 'b' ? pvRedMan
+                            : ch == 'w' ? pvWhiteMan
+                                        : pvEmpty;
             SetPiece(static_cast<TPosition>(pos), piece);
         }
     } catch (...) {
@@ -177,7 +180,9 @@ int TCheckersBoard::Evaluate() {
     return turn_ == plWhite ? -sum : sum;
 }
 
-TPositionTable& TCheckersBoard::GetPositionTable() { return *Unit().PositionTable; }
+TPositionTable& TCheckersBoard::GetPositionTable() {
+    return *Unit().PositionTable;
+}
 
 void TCheckersBoard::CopyAndPlay(TGameBoard& source, int index) {
     auto& parent = static_cast<TCheckersBoard&>(source);
@@ -192,8 +197,10 @@ void TCheckersBoard::CopyAndPlay(TGameBoard& source, int index) {
     const bool redMoved = turn_ == plWhite;
     uint32_t& mover = redMoved ? pieces_.RedPieces : pieces_.WhitePieces;
     uint32_t& taken = redMoved ? pieces_.WhitePieces : pieces_.RedPieces;
-    const int moverMan = redMoved ? hkRedMan : hkWhiteMan, moverKing = redMoved ? hkRedKing : hkWhiteKing;
-    const int takenMan = redMoved ? hkWhiteMan : hkRedMan, takenKing = redMoved ? hkWhiteKing : hkRedKing;
+    const int moverMan = redMoved ? hkRedMan : hkWhiteMan,
+              moverKing = redMoved ? hkRedKing : hkWhiteKing;
+    const int takenMan = redMoved ? hkWhiteMan : hkRedMan,
+              takenKing = redMoved ? hkWhiteKing : hkRedKing;
 
     // A king may end its capture on the square it started from: clear first, then set.
     mover = (mover & ~fromBit) | toBit;
@@ -250,8 +257,11 @@ void TCheckersBoard::LoadFromStream(TStream& stream) {
     if ((pieces.Kings & ~(pieces.RedPieces | pieces.WhitePieces)) != 0)
         RaiseDamaged("a king stands on an empty square");
     if (continuation != 0) {
-        const uint32_t own = turn == plRed ? pieces.RedPieces : turn == plWhite ? pieces.WhitePieces : 0;
-        if (continuation >= PositionCount || (own & PositionBit(static_cast<int>(continuation))) == 0)
+        const uint32_t own = turn == plRed     ? pieces.RedPieces
+                             : turn == plWhite ? pieces.WhitePieces
+                                               : 0;
+        if (continuation >= PositionCount ||
+            (own & PositionBit(static_cast<int>(continuation))) == 0)
             RaiseDamaged("the capture in progress names no piece of the side to move");
     }
 
@@ -295,7 +305,9 @@ void TCheckersBoard::Reset() {
     try {
         SetTurn(plRed);
         for (int pos = 0; pos < PositionCount; ++pos)
-            SetPiece(static_cast<TPosition>(pos), pos <= P12 ? pvRedMan : pos >= P21 ? pvWhiteMan : pvEmpty);
+            SetPiece(static_cast<TPosition>(pos), pos <= P12   ? pvRedMan
+                                                  : pos >= P21 ? pvWhiteMan
+                                                               : pvEmpty);
     } catch (...) {
         EndUpdate();
         throw;

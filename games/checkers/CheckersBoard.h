@@ -12,7 +12,8 @@
 namespace checkers {
 
 // Event types, sender first; the position and the board control each raise their own.
-template <typename Sender> using TPositionEvent = std::function<void(Sender* sender, TPosition pos)>;
+template <typename Sender>
+using TPositionEvent = std::function<void(Sender* sender, TPosition pos)>;
 template <typename Sender>
 using TSimpleMoveEvent = std::function<void(Sender* sender, TPosition srcPos, TPosition dstPos)>;
 template <typename Sender>
@@ -41,7 +42,7 @@ const uint64_t* CheckersHashKeys();
 // Bytes of the stream image: Turn, RedPieces, WhitePieces, Kings, ContinueFrom.
 constexpr int CheckersImageSize = 17;
 
-class TCheckersBoard final : public TGameBoard {
+class TCheckersBoard : public TGameBoard {
 public:
     TCheckersBoard();
 
@@ -76,7 +77,9 @@ public:
     TPositionTable& GetPositionTable() override;
     void CopyAndPlay(TGameBoard& source, int index) override;
     void BeginSearch() override;
-    std::unique_ptr<TGameBoard> Create() const override { return std::make_unique<TCheckersBoard>(); }
+    std::unique_ptr<TGameBoard> Create() const override {
+        return std::make_unique<TCheckersBoard>();
+    }
     void SaveToStream(TStream& stream) override;
     // A damaged image raises EReadError and leaves the position as it was.
     void LoadFromStream(TStream& stream) override;

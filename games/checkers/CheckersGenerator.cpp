@@ -107,16 +107,24 @@ private:
         direction_ = direction;
         const uint32_t even = pieces & EvenRows, odd = pieces & OddRows;
         if (direction >= 0) {
-            AddFirstJumps((((even >> 4) & OddRows & opponent) >> 3) & EvenRows & empty, 7, opponent, empty);
-            AddFirstJumps((((even >> 5) & OddRows & opponent) >> 4) & EvenRows & empty, 9, opponent, empty);
-            AddFirstJumps((((odd >> 3) & EvenRows & opponent) >> 4) & OddRows & empty, 7, opponent, empty);
-            AddFirstJumps((((odd >> 4) & EvenRows & opponent) >> 5) & OddRows & empty, 9, opponent, empty);
+            AddFirstJumps((((even >> 4) & OddRows & opponent) >> 3) & EvenRows & empty, 7, opponent,
+                          empty);
+            AddFirstJumps((((even >> 5) & OddRows & opponent) >> 4) & EvenRows & empty, 9, opponent,
+                          empty);
+            AddFirstJumps((((odd >> 3) & EvenRows & opponent) >> 4) & OddRows & empty, 7, opponent,
+                          empty);
+            AddFirstJumps((((odd >> 4) & EvenRows & opponent) >> 5) & OddRows & empty, 9, opponent,
+                          empty);
         }
         if (direction <= 0) {
-            AddFirstJumps((((even << 4) & OddRows & opponent) << 5) & EvenRows & empty, -9, opponent, empty);
-            AddFirstJumps((((even << 3) & OddRows & opponent) << 4) & EvenRows & empty, -7, opponent, empty);
-            AddFirstJumps((((odd << 5) & EvenRows & opponent) << 4) & OddRows & empty, -9, opponent, empty);
-            AddFirstJumps((((odd << 4) & EvenRows & opponent) << 3) & OddRows & empty, -7, opponent, empty);
+            AddFirstJumps((((even << 4) & OddRows & opponent) << 5) & EvenRows & empty, -9,
+                          opponent, empty);
+            AddFirstJumps((((even << 3) & OddRows & opponent) << 4) & EvenRows & empty, -7,
+                          opponent, empty);
+            AddFirstJumps((((odd << 5) & EvenRows & opponent) << 4) & OddRows & empty, -9, opponent,
+                          empty);
+            AddFirstJumps((((odd << 4) & EvenRows & opponent) << 3) & OddRows & empty, -7, opponent,
+                          empty);
         }
     }
 
@@ -140,7 +148,8 @@ private:
         const TPosition to = LowestPosition(jump.Land);
         move_.Path[move_.Count++] = to;
         move_.Captured |= jump.Over;
-        ContinueJump(to, opponent & ~jump.Over, (empty | PositionBit(square) | jump.Over) & ~jump.Land);
+        ContinueJump(to, opponent & ~jump.Over,
+                     (empty | PositionBit(square) | jump.Over) & ~jump.Land);
         --move_.Count;
         move_.Captured &= ~jump.Over;
     }

@@ -5,7 +5,8 @@
 namespace checkers {
 
 bool TCheckersMove::BeginsWith(const TCheckersMove& prefix) const {
-    return prefix.Count <= MaxPathLength && Count >= prefix.Count && std::memcmp(Path, prefix.Path, prefix.Count) == 0;
+    return prefix.Count <= MaxPathLength && Count >= prefix.Count &&
+           std::memcmp(Path, prefix.Path, prefix.Count) == 0;
 }
 
 bool TCheckersMove::SamePath(const TCheckersMove& other) const {
@@ -41,7 +42,8 @@ void TMoveList::SetCapacity(int newCapacity) {
         items.reset(new TCheckersMove[static_cast<size_t>(newCapacity)]);
         int kept = count_ < newCapacity ? count_ : newCapacity;
         if (kept > 0)
-            std::memcpy(items.get(), items_.get(), sizeof(TCheckersMove) * static_cast<size_t>(kept));
+            std::memcpy(items.get(), items_.get(),
+                        sizeof(TCheckersMove) * static_cast<size_t>(kept));
     }
     items_ = std::move(items);
     capacity_ = newCapacity;
@@ -62,7 +64,8 @@ void TMoveList::AddJump(const TCheckersMove& move) {
     int at = 0;
     while (at < count_ && items_[at].Count >= move.Count)
         ++at;
-    std::memmove(&items_[at + 1], &items_[at], sizeof(TCheckersMove) * static_cast<size_t>(count_ - at));
+    std::memmove(&items_[at + 1], &items_[at],
+                 sizeof(TCheckersMove) * static_cast<size_t>(count_ - at));
     items_[at] = move;
     ++count_;
 }
@@ -92,9 +95,13 @@ void TMoveList::Restrict(const TCheckersMove& prefix) {
     count_ = kept;
 }
 
-void TMoveList::RestrictToStep(TPosition source, TPosition target) { Restrict(MakePath({source, target})); }
+void TMoveList::RestrictToStep(TPosition source, TPosition target) {
+    Restrict(MakePath({source, target}));
+}
 
-void TMoveList::RestrictToSource(TPosition pos) { Restrict(MakePath({pos})); }
+void TMoveList::RestrictToSource(TPosition pos) {
+    Restrict(MakePath({pos}));
+}
 
 void TMoveList::MaskCaptured(uint32_t pieces) {
     for (int i = 0; i < count_; ++i)

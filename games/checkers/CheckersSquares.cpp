@@ -25,7 +25,8 @@ bool RowColToPosition(int row, int col, TPosition& pos) {
 bool GetJumpedPosition(TPosition src, TPosition dst, TPosition& jmp) {
     int srcRow = PositionRow(src), srcCol = PositionCol(src);
     int dstRow = PositionRow(dst), dstCol = PositionCol(dst);
-    if ((dstRow - srcRow != 2 && srcRow - dstRow != 2) || (dstCol - srcCol != 2 && srcCol - dstCol != 2))
+    if ((dstRow - srcRow != 2 && srcRow - dstRow != 2) ||
+        (dstCol - srcCol != 2 && srcCol - dstCol != 2))
         return false;
     return RowColToPosition((srcRow + dstRow) / 2, (srcCol + dstCol) / 2, jmp);
 }

@@ -15,10 +15,12 @@
 
 namespace checkers {
 
+// clang-format off
 enum TPosition : uint8_t {
     P01, P02, P03, P04, P05, P06, P07, P08, P09, P10, P11, P12, P13, P14, P15, P16,
     P17, P18, P19, P20, P21, P22, P23, P24, P25, P26, P27, P28, P29, P30, P31, P32,
 };
+// clang-format on
 constexpr int PositionCount = 32;
 
 // Rows 0, 2, 4, 6 and rows 1, 3, 5, 7.
@@ -39,8 +41,12 @@ constexpr TPosition LowestPosition(uint32_t mask) {
     return static_cast<TPosition>(31 - std::countr_zero(mask));
 }
 
-constexpr int PositionRow(int pos) { return pos / 4; }
-constexpr int PositionCol(int pos) { return 2 * (pos % 4) + 1 - (pos / 4) % 2; }
+constexpr int PositionRow(int pos) {
+    return pos / 4;
+}
+constexpr int PositionCol(int pos) {
+    return 2 * (pos % 4) + 1 - (pos / 4) % 2;
+}
 
 // "%2.2u" (01 .. 32) with TwoDigits, "%u" (1 .. 32) without.
 std::string PositionToStr(TPosition pos, bool twoDigits);

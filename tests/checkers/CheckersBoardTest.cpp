@@ -28,7 +28,9 @@ void LoadImage(TCheckersBoard& board, const std::vector<uint8_t>& image) {
     board.LoadFromStream(stream);
 }
 
-std::string Num(TPosition pos) { return PositionToStr(pos, true); }
+std::string Num(TPosition pos) {
+    return PositionToStr(pos, true);
+}
 
 // Records the position's callbacks in order, with what the board held when each fired.
 struct TRecorder {
@@ -40,11 +42,14 @@ struct TRecorder {
         board.OnSimpleMove = [this](TCheckersBoard* sender, TPosition src, TPosition dst) {
             events.push_back("simple " + Num(src) + "-" + Num(dst) + " " + sender->GetAsText());
         };
-        board.OnAttackMove = [this](TCheckersBoard* sender, TPosition src, TPosition dst, TPosition jmp) {
+        board.OnAttackMove = [this](TCheckersBoard* sender, TPosition src, TPosition dst,
+                                    TPosition jmp) {
             events.push_back("attack " + Num(src) + "-" + Num(dst) + " over " + Num(jmp) + " " +
                              sender->GetAsText());
         };
-        board.OnPromote = [this](TCheckersBoard*, TPosition pos) { events.push_back("promote " + Num(pos)); };
+        board.OnPromote = [this](TCheckersBoard*, TPosition pos) {
+            events.push_back("promote " + Num(pos));
+        };
     }
 };
 
@@ -111,7 +116,8 @@ TEST(CheckersBoardTest, AttackHopKeepsTheTurnAndCarriesItsContinuation) {
     EXPECT_EQ(board.ContinueFrom(), static_cast<uint32_t>(P18));
     std::vector<uint8_t> image = ImageOf(board);
     ASSERT_EQ(image.size(), 17u);
-    EXPECT_EQ(std::vector<uint8_t>(image.begin() + 13, image.end()), (std::vector<uint8_t>{0x11, 0, 0, 0}));
+    EXPECT_EQ(std::vector<uint8_t>(image.begin() + 13, image.end()),
+              (std::vector<uint8_t>{0x11, 0, 0, 0}));
 
     TCheckersBoard loaded;
     LoadImage(loaded, image);
@@ -135,9 +141,9 @@ TEST(CheckersBoardTest, CrowningEndsTheMoveAndFiresAfterTheChanges) {
     TRecorder recorder;
     recorder.Hook(board);
     ASSERT_TRUE(board.MakeMove(0)); // 25-29
-    EXPECT_EQ(recorder.events,
-              (std::vector<std::string>{"simple 25-29 " + BoardText({{P25, 'b'}, {P07, 'w'}}), "change",
-                                        "change", "change", "promote 29", "change", "turn"}));
+    EXPECT_EQ(recorder.events, (std::vector<std::string>{
+                                   "simple 25-29 " + BoardText({{P25, 'b'}, {P07, 'w'}}), "change",
+                                   "change", "change", "promote 29", "change", "turn"}));
     EXPECT_EQ(board.GetPiece(P29), pvRedKing);
     EXPECT_EQ(board.Turn(), plWhite);
 
@@ -181,7 +187,8 @@ TEST(CheckersBoardTest, LoadedCaptureInProgressSurvivesCopiesAndSaves) {
     const std::vector<uint8_t> midCapture = ImageOf(board);
 
     for (bool listedFirst : {false, true}) {
-        SCOPED_TRACE(listedFirst ? "after its list was generated" : "before its list was generated");
+        SCOPED_TRACE(listedFirst ? "after its list was generated"
+                                 : "before its list was generated");
         TCheckersBoard loaded;
         LoadImage(loaded, midCapture);
         if (listedFirst) {
@@ -245,9 +252,9 @@ TEST(CheckersBoardTest, DamagedImagesAreRefused) {
 
     // Well-formed images load as they stand: kings, nobody to move, a continuation from the
     // piece of the side to move, and 0 (also what a capture continuing from P01 is saved as).
-    const std::vector<uint8_t> sound[] = {
-        image(1, red, white, Bits({P10, P23}), 0), image(0, red, white, 0, 0), image(2, red, white, 0, P10),
-        image(1, 0, 0, 0, 0)};
+    const std::vector<uint8_t> sound[] = {image(1, red, white, Bits({P10, P23}), 0),
+                                          image(0, red, white, 0, 0), image(2, red, white, 0, P10),
+                                          image(1, 0, 0, 0, 0)};
     for (const auto& bytes : sound) {
         TCheckersBoard board;
         int changes = 0, turns = 0;
@@ -276,7 +283,8 @@ void CheckChildren(TCheckersBoard& board, TCheckersBoard& child) {
     const int count = board.GetMoveCount();
     for (int i = 0; i < count; ++i) {
         child.CopyAndPlay(board, i);
-        ASSERT_EQ(child.GetHashKey(), child.CalcHashKey()) << "move " << MoveToStr(board.GetMoves()[i], true);
+        ASSERT_EQ(child.GetHashKey(), child.CalcHashKey())
+            << "move " << MoveToStr(board.GetMoves()[i], true);
         TCheckersBoard played;
         LoadImage(played, image);
         ASSERT_TRUE(played.MakeMove(i));
@@ -300,7 +308,8 @@ TEST(CheckersBoardTest, IncrementalKeyEqualsFullKey) {
             ASSERT_NO_FATAL_FAILURE(CheckChildren(board, child));
             const int count = board.GetMoveCount();
             TCheckersMove move;
-            board.GetMoves().GetMove(static_cast<int>(random() % static_cast<unsigned>(count)), move);
+            board.GetMoves().GetMove(static_cast<int>(random() % static_cast<unsigned>(count)),
+                                     move);
             if (move.Captured != 0)
                 ++captures;
             if (move.Count > 2 && random() % 2 == 0) {

@@ -63,11 +63,21 @@ TEST(CheckersGeneratorTest, MoveOrder) {
          plRed,
          "18-25, 18-27, 18-09, 18-11"},
         {"white king takes nine men, duplicate paths listed",
-         {{P01, 'W'}, {P06, 'b'}, {P07, 'b'}, {P08, 'b'}, {P14, 'b'}, {P15, 'b'}, {P16, 'b'}, {P22, 'b'},
-          {P23, 'b'}, {P24, 'b'}},
+         {{P01, 'W'},
+          {P06, 'b'},
+          {P07, 'b'},
+          {P08, 'b'},
+          {P14, 'b'},
+          {P15, 'b'},
+          {P16, 'b'},
+          {P22, 'b'},
+          {P23, 'b'},
+          {P24, 'b'}},
          plWhite,
-         "01-10-17-26-19-10-03-12-19-28, 01-10-17-26-19-12-03-10-19-28, 01-10-19-26-17-10-03-12-19-28, "
-         "01-10-19-12-03-10-17-26-19-28, 01-10-03-12-19-26-17-10-19-28, 01-10-03-12-19-10-17-26-19-28, "
+         "01-10-17-26-19-10-03-12-19-28, 01-10-17-26-19-12-03-10-19-28, "
+         "01-10-19-26-17-10-03-12-19-28, "
+         "01-10-19-12-03-10-17-26-19-28, 01-10-03-12-19-26-17-10-19-28, "
+         "01-10-03-12-19-10-17-26-19-28, "
          "01-10-17-26-19-28, 01-10-03-12-19-28, 01-10-19-28"},
         {"nobody to move", {{P18, 'b'}, {P23, 'w'}}, plNobody, ""},
         {"a side without pieces", {{P18, 'b'}}, plWhite, ""},
@@ -90,8 +100,17 @@ TEST(CheckersGeneratorTest, StartListsAndCaptures) {
 
     Place(board, {{P09, 'b'}, {P14, 'w'}, {P23, 'w'}}, plRed);
     EXPECT_EQ(board.GetMoves()[0].Captured, Bits({P14, P23}));
-    Place(board, {{P01, 'W'}, {P06, 'b'}, {P07, 'b'}, {P08, 'b'}, {P14, 'b'}, {P15, 'b'}, {P16, 'b'},
-                  {P22, 'b'}, {P23, 'b'}, {P24, 'b'}},
+    Place(board,
+          {{P01, 'W'},
+           {P06, 'b'},
+           {P07, 'b'},
+           {P08, 'b'},
+           {P14, 'b'},
+           {P15, 'b'},
+           {P16, 'b'},
+           {P22, 'b'},
+           {P23, 'b'},
+           {P24, 'b'}},
           plWhite);
     const TMoveList& moves = board.GetMoves();
     ASSERT_EQ(moves.Count(), 9);
@@ -123,7 +142,8 @@ TEST(CheckersMoveListTest, PrefixOperations) {
     list.RestrictToStep(P10, P19);
     ASSERT_EQ(MovesText(list), "19-26");
     EXPECT_EQ(list[0].Count, 2);
-    EXPECT_EQ(list[0].Captured, Bits({P15, P23})); // the list itself keeps the whole sequence's captures
+    EXPECT_EQ(list[0].Captured,
+              Bits({P15, P23})); // the list itself keeps the whole sequence's captures
     list.RestrictToStep(P19, P26);
     EXPECT_EQ(list.Count(), 0);
 
@@ -207,4 +227,23 @@ TEST(CheckersPerftTest, StartPositionToDepthEight) {
         EXPECT_EQ(Perft(board, depth, true), expected[depth - 1]) << "depth " << depth;
     }
     EXPECT_EQ(Perft(board, 5, false), expected[4]);
+}
+
+TEST(CheckersKeysTest, UnitKeysComeFromTheFixedSeed) {
+    uint64_t expected[HashKeyCount];
+    InitHashKeys(expected, HashKeyCount);
+    const uint64_t* keys = CheckersHashKeys();
+    for (int i = 0; i < HashKeyCount; ++i)
+        ASSERT_EQ(keys[i], expected[i]) << "key " << i;
+
+    // The start position's key: its 24 men, and the side key for Red to move.
+    TCheckersBoard board;
+    board.Reset();
+    uint64_t key = SideKey;
+    for (int pos = 0; pos < PositionCount; ++pos)
+        if (pos <= P12 || pos >= P21)
+            key ^= keys[4 * pos + (pos <= P12 ? hkRedMan : hkWhiteMan)];
+    EXPECT_EQ(board.CalcHashKey(), static_cast<int64_t>(key));
+    board.SetTurn(plWhite);
+    EXPECT_EQ(board.CalcHashKey(), static_cast<int64_t>(key ^ SideKey));
 }

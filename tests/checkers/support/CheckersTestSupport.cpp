@@ -33,8 +33,8 @@ uint32_t Bits(std::initializer_list<TPosition> positions) {
 }
 
 namespace {
-uint64_t PerftPly(std::vector<std::unique_ptr<TCheckersBoard>>& plies, TCheckersBoard& node, int depth,
-                  bool bulk) {
+uint64_t PerftPly(std::vector<std::unique_ptr<TCheckersBoard>>& plies, TCheckersBoard& node,
+                  int depth, bool bulk) {
     int count = node.GetMoveCount();
     if (bulk && depth == 1)
         return static_cast<uint64_t>(count);
