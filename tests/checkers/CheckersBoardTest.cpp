@@ -112,7 +112,7 @@ TEST(CheckersBoardTest, AttackHopKeepsTheTurnAndCarriesItsContinuation) {
                                                          "change", "change", "change"}));
     EXPECT_EQ(board.Turn(), plRed);
     EXPECT_EQ(MovesText(board.GetMoves()), "18-27");
-    EXPECT_EQ(board.GetMoves()[0].Captured, Bits({P23})); // P14 is gone already
+    EXPECT_EQ(uint32_t{board.GetMoves()[0].Captured}, Bits({P23})); // P14 is gone already
     EXPECT_EQ(board.ContinueFrom(), static_cast<uint32_t>(P18));
     std::vector<uint8_t> image = ImageOf(board);
     ASSERT_EQ(image.size(), 17u);

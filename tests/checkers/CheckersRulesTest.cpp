@@ -99,7 +99,7 @@ TEST(CheckersGeneratorTest, StartListsAndCaptures) {
     EXPECT_EQ(MovesText(board.GetMoves()), "24-20, 23-19, 22-18, 21-17, 24-19, 23-18, 22-17");
 
     Place(board, {{P09, 'b'}, {P14, 'w'}, {P23, 'w'}}, plRed);
-    EXPECT_EQ(board.GetMoves()[0].Captured, Bits({P14, P23}));
+    EXPECT_EQ(uint32_t{board.GetMoves()[0].Captured}, Bits({P14, P23}));
     Place(board,
           {{P01, 'W'},
            {P06, 'b'},
@@ -116,7 +116,7 @@ TEST(CheckersGeneratorTest, StartListsAndCaptures) {
     ASSERT_EQ(moves.Count(), 9);
     for (int i = 0; i < 6; ++i) {
         EXPECT_EQ(moves[i].Count, 10);
-        EXPECT_EQ(moves[i].Captured, board.RedPieces());
+        EXPECT_EQ(uint32_t{moves[i].Captured}, board.RedPieces());
     }
 }
 
@@ -142,7 +142,7 @@ TEST(CheckersMoveListTest, PrefixOperations) {
     list.RestrictToStep(P10, P19);
     ASSERT_EQ(MovesText(list), "19-26");
     EXPECT_EQ(list[0].Count, 2);
-    EXPECT_EQ(list[0].Captured,
+    EXPECT_EQ(uint32_t{list[0].Captured},
               Bits({P15, P23})); // the list itself keeps the whole sequence's captures
     list.RestrictToStep(P19, P26);
     EXPECT_EQ(list.Count(), 0);
@@ -150,7 +150,7 @@ TEST(CheckersMoveListTest, PrefixOperations) {
     fresh(list);
     list.RestrictToSource(P09);
     EXPECT_EQ(MovesText(list), "09-18-27");
-    EXPECT_EQ(list[0].Captured, Bits({P14, P23}));
+    EXPECT_EQ(uint32_t{list[0].Captured}, Bits({P14, P23}));
 
     fresh(list);
     TCheckersMove prefix = MakePath({P10});
