@@ -62,23 +62,6 @@ TEST(CheckersGeneratorTest, MoveOrder) {
          {{P18, 'B'}, {P14, 'w'}, {P15, 'w'}, {P22, 'w'}, {P23, 'w'}},
          plRed,
          "18-25, 18-27, 18-09, 18-11"},
-        {"white king takes nine men, duplicate paths listed",
-         {{P01, 'W'},
-          {P06, 'b'},
-          {P07, 'b'},
-          {P08, 'b'},
-          {P14, 'b'},
-          {P15, 'b'},
-          {P16, 'b'},
-          {P22, 'b'},
-          {P23, 'b'},
-          {P24, 'b'}},
-         plWhite,
-         "01-10-17-26-19-10-03-12-19-28, 01-10-17-26-19-12-03-10-19-28, "
-         "01-10-19-26-17-10-03-12-19-28, "
-         "01-10-19-12-03-10-17-26-19-28, 01-10-03-12-19-26-17-10-19-28, "
-         "01-10-03-12-19-10-17-26-19-28, "
-         "01-10-17-26-19-28, 01-10-03-12-19-28, 01-10-19-28"},
         {"nobody to move", {{P18, 'b'}, {P23, 'w'}}, plNobody, ""},
         {"a side without pieces", {{P18, 'b'}}, plWhite, ""},
         {"a blocked side", {{P29, 'w'}, {P25, 'b'}, {P22, 'b'}}, plWhite, ""},
@@ -112,7 +95,12 @@ TEST(CheckersGeneratorTest, StartListsAndCaptures) {
            {P23, 'b'},
            {P24, 'b'}},
           plWhite);
+    // The white king takes all nine men in six ways; duplicate paths are all listed.
     const TMoveList& moves = board.GetMoves();
+    EXPECT_EQ(MovesText(moves), "01-10-17-26-19-10-03-12-19-28, 01-10-17-26-19-12-03-10-19-28, "
+                                "01-10-19-26-17-10-03-12-19-28, 01-10-19-12-03-10-17-26-19-28, "
+                                "01-10-03-12-19-26-17-10-19-28, 01-10-03-12-19-10-17-26-19-28, "
+                                "01-10-17-26-19-28, 01-10-03-12-19-28, 01-10-19-28");
     ASSERT_EQ(moves.Count(), 9);
     for (int i = 0; i < 6; ++i) {
         EXPECT_EQ(moves[i].Count, 10);
