@@ -237,7 +237,8 @@ void TCheckersBoard::SaveToStream(TStream& stream) {
     stream.WriteU32(pieces_.RedPieces);
     stream.WriteU32(pieces_.WhitePieces);
     stream.WriteU32(pieces_.Kings);
-    // A position loaded in the middle of a capture keeps it until a hop is played.
+    // A capture in progress that a load brought in is written again, also before its list
+    // has been generated.
     stream.WriteU32(continueFrom_ != 0 ? continueFrom_ : pendingContinue_);
 }
 
