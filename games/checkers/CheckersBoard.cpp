@@ -2,6 +2,7 @@
 
 #include <array>
 #include <bit>
+#include <cassert>
 
 #include "framework/PositionTable.h"
 #include "platform/core/Exceptions.h"
@@ -106,6 +107,7 @@ const TMoveList& TCheckersBoard::GetMoves() {
 
 void TCheckersBoard::GenerateMoves() {
     movesValid_ = true;
+    assert(PiecesConsistent());
     moves_.Generate(pieces_, turn_);
     if (pendingContinue_ != 0) {
         moves_.RestrictToSource(static_cast<TPosition>(pendingContinue_ & 0xFF));
@@ -225,6 +227,7 @@ void TCheckersBoard::CopyAndPlay(TGameBoard& source, int index) {
         }
     }
     hashKey_ = static_cast<int64_t>(key);
+    assert(PiecesConsistent());
 }
 
 void TCheckersBoard::BeginSearch() {

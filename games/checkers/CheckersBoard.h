@@ -113,6 +113,11 @@ private:
     uint32_t pendingContinue_ = 0;
 
     void GenerateMoves();
+    // Colours disjoint, kings only on occupied squares (what every operation keeps).
+    bool PiecesConsistent() const {
+        return (pieces_.RedPieces & pieces_.WhitePieces) == 0 &&
+               (pieces_.Kings & ~(pieces_.RedPieces | pieces_.WhitePieces)) == 0;
+    }
 };
 
 } // namespace checkers
