@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "bench/perft/PerftCount.h"
 #include "games/checkers/CheckersBoard.h"
 #include "support/CheckersTestSupport.h"
 
@@ -211,10 +212,11 @@ TEST(CheckersPerftTest, StartPositionToDepthEight) {
     const uint64_t expected[] = {7, 49, 302, 1469, 7361, 36768, 179740, 845931};
     TCheckersBoard board;
     board.Reset();
-    for (int depth = 1; depth <= 8; ++depth) {
-        EXPECT_EQ(Perft(board, depth, true), expected[depth - 1]) << "depth " << depth;
-    }
-    EXPECT_EQ(Perft(board, 5, false), expected[4]);
+    board.BeginSearch();
+    TPerft perft(board, 8);
+    for (int depth = 1; depth <= 8; ++depth)
+        EXPECT_EQ(perft.Count(depth, true), expected[depth - 1]) << "depth " << depth;
+    EXPECT_EQ(perft.Count(5, false), expected[4]);
 }
 
 TEST(CheckersKeysTest, UnitKeysComeFromTheFixedSeed) {

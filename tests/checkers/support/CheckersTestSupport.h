@@ -21,8 +21,4 @@ std::string MovesText(const TMoveList& list);
 
 uint32_t Bits(std::initializer_list<TPosition> positions);
 
-// Counts the whole-turn move sequences of depth plies; with bulk the last ply is counted
-// from the move count without playing it.
-uint64_t Perft(TCheckersBoard& board, int depth, bool bulk);
-
 } // namespace checkers::test
