@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <utility>
+
+#include "apps/othello/GameRecord.h"
+
+namespace {
+
+// A game as the record sees it: moves per player and number, counts and the result.
+struct FakeGame : IGameRecordSource {
+    bool over = false;
+    TPlayer winner = plNobody;
+    uint32_t white = 2, black = 2;
+    TPlayer initialTurn = plSecond;
+    std::map<std::pair<TPlayer, int>, std::string> moves;
+
+    // Moves in playing order, alternating from the first mover.
+    void Play(std::initializer_list<const char*> texts) {
+        TPlayer player = initialTurn;
+        std::map<TPlayer, int> number;
+        for (const char* text : texts) {
+            moves[{player, ++number[player]}] = text;
+            player = Opponent(player);
+        }
+    }
+
+    bool IsGameOver() override { return over; }
+    TPlayer GetWinner() override { return winner; }
+    uint32_t GetPieceCount(TPlayer player) override { return player == plFirst ? white : black; }
+    TPlayer GetInitialTurn() override { return initialTurn; }
+    int GetHistoryMoveCount() override { return (static_cast<int>(moves.size()) + 1) / 2; }
+    std::string GetMoveText(TPlayer player, int moveNo) override {
+        auto it = moves.find({player, moveNo});
+        return it == moves.end() ? std::string() : it->second;
+    }
+};
+
+} // namespace
+
+TEST(GameRecord, HeaderPutsTheWinnersCountFirstInTwoDigits) {
+    struct Case {
+        TPlayer winner;
+        uint32_t black, white;
+        const char* header;
+    } cases[] = {
+        {plSecond, 40, 24, "BLACK (40-24):"}, {plSecond, 40, 9, "BLACK (40-09):"},
+        {plFirst, 31, 33, "WHITE (33-31):"},  {plFirst, 0, 64, "WHITE (64-00):"},
+        {plNobody, 32, 32, "DRAW  (32-32):"},
+    };
+    for (const Case& c : cases) {
+        FakeGame game;
+        game.over = true;
+        game.winner = c.winner;
+        game.black = c.black;
+        game.white = c.white;
+        EXPECT_EQ(GetGameRecordText(game), c.header);
+    }
+}
+
+TEST(GameRecord, ListsMovesInPlayingOrderUntilTheFirstEmptyText) {
+    FakeGame game;
+    EXPECT_EQ(GetGameRecordText(game), "NOT FINISHED:");
+    game.Play({"F5", "D6"});
+    EXPECT_EQ(GetGameRecordText(game), "NOT FINISHED: F5 D6");
+    // A last move of Black that White has not answered ends the record.
+    game.Play({"F5", "D6", "C3"});
+    EXPECT_EQ(GetGameRecordText(game), "NOT FINISHED: F5 D6 C3");
+    // A pass is a move like any other.
+    game.over = true;
+    game.winner = plSecond;
+    game.black = 40;
+    game.white = 24;
+    game.Play({"F5", "D6", "C3", "PASS", "B2"});
+    EXPECT_EQ(GetGameRecordText(game), "BLACK (40-24): F5 D6 C3 PASS B2");
+}
+
+TEST(GameRecord, GameThatWhiteBeginsFollowsTheFirstMover) {
+    FakeGame game;
+    game.initialTurn = plFirst;
+    game.Play({"C4", "E3", "F6"});
+    // White's third-ply move is not dropped and stays after Black's answer.
+    EXPECT_EQ(GetGameRecordText(game), "NOT FINISHED: C4 E3 F6");
+}
