@@ -1,0 +1,452 @@
+#include "apps/othello/MainForm.h"
+
+#include <QActionGroup>
+#include <QDesktopServices>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "apps/othello/HelpAddresses.h"
+#include "apps/othello/MainConstants.h"
+
+namespace {
+
+// Sizes of the window layout, in pixels.
+constexpr int ToolbarHeight = 36;
+constexpr int StateInfoHeight = 37;
+constexpr int LeftSpacerWidth = 4;
+constexpr int RightSpacerWidth = 6;
+constexpr int TimePanelWidth = 151;
+constexpr int HistoryPanelWidth = 222;
+constexpr int SetupBarWidth = 131 + 2 * 2;
+// The board at its design size: squares of 50 pixels, margins 20, 25 and 30.
+constexpr int DesignBoardWidth = 8 * MediumSquareSize + 2 * 20;
+constexpr int DesignBoardHeight = 8 * MediumSquareSize + 25 + 30;
+
+QFont TahomaBold(int pixelHeight) {
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPixelSize(pixelHeight);
+    font.setBold(true);
+    return font;
+}
+
+QWidget* Spacer(QWidget* parent, int width, const char* name) {
+    auto* spacer = new QWidget(parent);
+    spacer->setObjectName(QString::fromLatin1(name));
+    spacer->setFixedWidth(width);
+    return spacer;
+}
+
+QPushButton* CommandButton(QWidget* parent, const char* name, const char* caption) {
+    auto* button = new QPushButton(QString::fromUtf8(caption), parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setFixedSize(93, 25);
+    return button;
+}
+
+// One of the two command panels that stand first in the state line: two buttons, the
+// window's normal font.
+QWidget* CommandPanel(QWidget* parent, const char* name, QPushButton* left, QPushButton* right) {
+    auto* panel = new QWidget(parent);
+    panel->setObjectName(QString::fromLatin1(name));
+    panel->setFixedSize(189, 33);
+    panel->setFont(QFont());
+    left->setParent(panel);
+    right->setParent(panel);
+    left->move(0, 4);
+    right->move(189 - 93, 4);
+    panel->hide();
+    return panel;
+}
+
+QToolButton* SetupButton(QToolBar* bar, const char* name, const char* caption, bool toggle) {
+    auto* button = new QToolButton(bar);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setText(QString::fromUtf8(caption));
+    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    button->setIconSize(QSize(40, 40));
+    button->setFixedSize(131, 46);
+    button->setCheckable(toggle);
+    button->setAutoRaise(true);
+    bar->addWidget(button);
+    return button;
+}
+
+} // namespace
+
+TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
+    setObjectName(QStringLiteral("MainForm"));
+    // Fixed single border, system menu and minimise box only: the window sizes itself.
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    move(119, 63);
+    OpenAddress = [](const QString& address) { QDesktopServices::openUrl(QUrl(address)); };
+
+    auto* central = new QWidget(this);
+    setCentralWidget(central);
+    clientPanel_ = new QWidget(central);
+    clientPanel_->setObjectName(QStringLiteral("ClientPanel"));
+
+    timer_ = new QTimer(this);
+    timer_->setObjectName(QStringLiteral("Timer"));
+    timer_->setInterval(250);
+
+    CreateActions();
+    CreateMenus();
+    CreateToolbar();
+    CreateStateLine();
+    CreateHistoryPanel();
+    CreateSetupBar();
+    BindWindowCommands();
+
+    GameResize();
+    UpdateActions();
+}
+
+TMainForm::~TMainForm() = default;
+
+QAction* TMainForm::Action(const QString& name) const {
+    auto it = actions_.find(name);
+    return it == actions_.end() ? nullptr : it->second;
+}
+
+void TMainForm::CreateActions() {
+    std::map<QString, QActionGroup*> radioGroups;
+    for (const TActionInfo& info : MainActions()) {
+        auto* action = new QAction(QString::fromUtf8(info.caption), this);
+        action->setObjectName(QString::fromLatin1(info.name));
+        action->setProperty("category", QString::fromLatin1(info.category));
+        QList<QKeySequence> keys;
+        for (const char* shortcut : info.shortcuts)
+            keys.append(QKeySequence(QString::fromLatin1(shortcut)));
+        action->setShortcuts(keys);
+        action->setToolTip(QString::fromUtf8(HintToolTip(info.hint)));
+        action->setProperty("imageIndex", info.imageIndex);
+        if (info.tick != TTickStyle::None) {
+            action->setCheckable(true);
+            action->setChecked(info.tickedAtStart);
+        }
+        if (info.tick == TTickStyle::Radio) {
+            // A radio group may show nothing ticked (a custom size or angle).
+            QActionGroup*& group = radioGroups[action->property("category").toString()];
+            if (!group) {
+                group = new QActionGroup(this);
+                group->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+            }
+            group->addAction(action);
+        }
+        addAction(action); // shortcuts work while the menus are closed
+        actions_[action->objectName()] = action;
+    }
+}
+
+void TMainForm::AddMenuEntries(QMenu* menu, const std::vector<TMenuEntry>& entries) {
+    for (const TMenuEntry& entry : entries) {
+        if (entry.subMenuTitle) {
+            QMenu* sub = menu->addMenu(QString::fromUtf8(entry.subMenuTitle));
+            connect(sub, &QMenu::aboutToShow, this, &TMainForm::UpdateActions);
+            AddMenuEntries(sub, entry.entries);
+        } else if (QString::fromLatin1(entry.name) == QLatin1String(MenuSeparator)) {
+            menu->addSeparator();
+        } else {
+            menu->addAction(Action(QString::fromLatin1(entry.name)));
+        }
+    }
+}
+
+void TMainForm::CreateMenus() {
+    menuBar()->setObjectName(QStringLiteral("MainMenu"));
+    for (const TMenuInfo& info : MainMenus()) {
+        QMenu* menu = menuBar()->addMenu(QString::fromUtf8(info.title));
+        connect(menu, &QMenu::aboutToShow, this, &TMainForm::UpdateActions);
+        AddMenuEntries(menu, info.entries);
+    }
+    historyPopupMenu_ = new QMenu(this);
+    historyPopupMenu_->setObjectName(QStringLiteral("HistoryPopupMenu"));
+    connect(historyPopupMenu_, &QMenu::aboutToShow, this, &TMainForm::UpdateActions);
+    AddMenuEntries(historyPopupMenu_, HistoryPopupEntries());
+}
+
+void TMainForm::CreateToolbar() {
+    // Placed by hand above the client panel, not docked: the window's size arithmetic
+    // counts its height.
+    toolbar_ = new QToolBar(centralWidget());
+    toolbar_->setObjectName(QStringLiteral("Toolbar"));
+    toolbar_->setMovable(false);
+    toolbar_->setFloatable(false);
+    toolbar_->setIconSize(QSize(24, 24));
+    toolbar_->setFixedHeight(ToolbarHeight);
+    toolbar_->setStyleSheet(QStringLiteral("QToolBar { border-bottom: 1px solid palette(mid); }"));
+    for (const char* name : ToolbarButtons()) {
+        if (QString::fromLatin1(name) == QLatin1String(MenuSeparator)) {
+            toolbar_->addSeparator();
+            continue;
+        }
+        toolbar_->addAction(Action(QString::fromLatin1(name)));
+        if (auto* button = qobject_cast<QToolButton*>(toolbar_->widgetForAction(Action(QString::fromLatin1(name))))) {
+            button->setFixedSize(31, 30);
+            button->setAutoRaise(true);
+        }
+    }
+}
+
+void TMainForm::CreateStateLine() {
+    gameHost_ = new QWidget(clientPanel_);
+    gameHost_->setObjectName(QStringLiteral("GameHost"));
+
+    stateInfo_ = new QFrame(gameHost_);
+    stateInfo_->setObjectName(QStringLiteral("StateInfo"));
+    stateInfo_->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    stateInfo_->setFixedHeight(StateInfoHeight);
+    stateInfo_->setFont(TahomaBold(16));
+    auto* line = new QHBoxLayout(stateInfo_);
+    line->setContentsMargins(0, 0, 0, 0);
+    line->setSpacing(0);
+
+    leftSpacer_ = Spacer(stateInfo_, LeftSpacerWidth, "LeftSpacer");
+    suggestionCommands_ =
+        CommandPanel(stateInfo_, "SuggestionCommands",
+                     CommandButton(nullptr, "btnPlaySelection", "Play Selection"),
+                     CommandButton(nullptr, "btnClearSelection", "Clear Selection"));
+    setupCommands_ = CommandPanel(stateInfo_, "SetupCommands",
+                                  CommandButton(nullptr, "btnApplyChanges", "Apply Changes"),
+                                  CommandButton(nullptr, "btnRevertChanges", "Revert Changes"));
+    state_ = new QLabel(stateInfo_);
+    state_->setObjectName(QStringLiteral("State"));
+
+    timePanel_ = new QWidget(stateInfo_);
+    timePanel_->setObjectName(QStringLiteral("TimePanel"));
+    timePanel_->setFixedWidth(TimePanelWidth);
+    auto* clock = new QHBoxLayout(timePanel_);
+    clock->setContentsMargins(0, 0, 0, 0);
+    clock->setSpacing(0);
+    btnNoMove_ = new QPushButton(QStringLiteral("No Move"), timePanel_);
+    btnNoMove_->setObjectName(QStringLiteral("btnNoMove"));
+    btnNoMove_->setFixedSize(73, 25);
+    btnNoMove_->setFont(QFont());
+    btnNoMove_->hide();
+    thinkIcon_ = new QWidget(timePanel_);
+    thinkIcon_->setObjectName(QStringLiteral("ThinkIcon"));
+    thinkIcon_->setFixedSize(34, 33);
+    thinkIcon_->hide();
+    btnPause_ = new QToolButton(timePanel_);
+    btnPause_->setObjectName(QStringLiteral("btnPause"));
+    btnResume_ = new QToolButton(timePanel_);
+    btnResume_->setObjectName(QStringLiteral("btnResume"));
+    for (QToolButton* button : {btnPause_, btnResume_}) {
+        button->setFixedSize(23, 22);
+        button->setAutoRaise(true);
+        button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    }
+    btnResume_->hide();
+    elapsedTime_ = new QLabel(QStringLiteral("00:00"), timePanel_);
+    elapsedTime_->setObjectName(QStringLiteral("ElapsedTime"));
+    elapsedTime_->setFixedWidth(47);
+    elapsedTime_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    clock->addStretch();
+    for (QWidget* widget : {static_cast<QWidget*>(btnNoMove_), thinkIcon_,
+                            static_cast<QWidget*>(btnPause_), static_cast<QWidget*>(btnResume_),
+                            static_cast<QWidget*>(elapsedTime_)})
+        clock->addWidget(widget);
+
+    rightSpacer_ = Spacer(stateInfo_, RightSpacerWidth, "RightSpacer");
+    line->addWidget(leftSpacer_);
+    line->addWidget(suggestionCommands_);
+    line->addWidget(setupCommands_);
+    line->addWidget(state_, 1);
+    line->addWidget(timePanel_);
+    line->addWidget(rightSpacer_);
+
+    board_ = new QWidget(gameHost_);
+    board_->setObjectName(QStringLiteral("Game"));
+    board_->setFixedSize(DesignBoardWidth, DesignBoardHeight);
+    piecesCount_ = new QLabel(board_);
+    piecesCount_->setObjectName(QStringLiteral("PiecesCount"));
+    turnIcon_ = new QLabel(board_);
+    turnIcon_->setObjectName(QStringLiteral("TurnIcon"));
+    turnIcon_->setFixedSize(50, 50);
+    turnIcon_->setAlignment(Qt::AlignCenter);
+    turnIcon_->hide();
+}
+
+void TMainForm::CreateHistoryPanel() {
+    historyPanel_ = new QWidget(clientPanel_);
+    historyPanel_->setObjectName(QStringLiteral("HistoryPanel"));
+    historyPanel_->setFixedWidth(HistoryPanelWidth);
+    auto* column = new QVBoxLayout(historyPanel_);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    historyTime_ = new QFrame(historyPanel_);
+    historyTime_->setObjectName(QStringLiteral("HistoryTime"));
+    historyTime_->setFont(TahomaBold(16));
+    historyTime_->setFixedHeight(StateInfoHeight);
+    auto* times = new QHBoxLayout(historyTime_);
+    times->setContentsMargins(0, 0, 0, 0);
+    times->setSpacing(0);
+    time1_ = new QLabel(QStringLiteral("0:00:00"), historyTime_);
+    time1_->setObjectName(QStringLiteral("Time1"));
+    auto* label1 = new QLabel(historyTime_);
+    label1->setObjectName(QStringLiteral("Label1"));
+    label1->setFixedWidth(5);
+    time2_ = new QLabel(QStringLiteral("0:00:00"), historyTime_);
+    time2_->setObjectName(QStringLiteral("Time2"));
+    for (QLabel* time : {time1_, time2_})
+        time->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    times->addWidget(time1_, 1);
+    times->addWidget(label1);
+    times->addWidget(time2_, 1);
+
+    history_ = new QTreeWidget(historyPanel_);
+    history_->setObjectName(QStringLiteral("History"));
+    history_->setRootIsDecorated(false);
+    history_->setUniformRowHeights(true);
+    history_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    history_->setSelectionMode(QAbstractItemView::SingleSelection);
+    history_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    history_->setFont(TahomaBold(11));
+    history_->setHeaderLabels({QStringLiteral("Turn"), QStringLiteral("Black"), QStringLiteral("White")});
+    history_->header()->setSectionsClickable(false);
+    history_->header()->setSectionsMovable(false);
+    history_->header()->setStretchLastSection(false);
+    history_->setColumnWidth(0, 42);
+    history_->setColumnWidth(1, 80);
+    history_->setColumnWidth(2, 80);
+    history_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(history_, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { historyPopupMenu_->popup(history_->viewport()->mapToGlobal(at)); });
+
+    column->addWidget(historyTime_);
+    column->addWidget(history_, 1);
+}
+
+void TMainForm::CreateSetupBar() {
+    boardSetupBar_ = new QToolBar(QStringLiteral("Pieces"), clientPanel_);
+    boardSetupBar_->setObjectName(QStringLiteral("BoardSetupBar"));
+    boardSetupBar_->setOrientation(Qt::Vertical);
+    boardSetupBar_->setMovable(false);
+    boardSetupBar_->setFloatable(false);
+    boardSetupBar_->setContentsMargins(2, 2, 2, 2);
+    boardSetupBar_->setFixedWidth(SetupBarWidth);
+    SetupButton(boardSetupBar_, "btnClearBoard", "Clear Board", false);
+    boardSetupBar_->addSeparator();
+    btnBlackPiece_ = SetupButton(boardSetupBar_, "btnBlackPiece", "Black Piece", true);
+    btnWhitePiece_ = SetupButton(boardSetupBar_, "btnWhitePiece", "White Piece", true);
+    boardSetupBar_->addSeparator();
+    btnBlackTurn_ = SetupButton(boardSetupBar_, "btnBlackTurn", "Black Plays First", true);
+    btnWhiteTurn_ = SetupButton(boardSetupBar_, "btnWhiteTurn", "White Plays First", true);
+    btnBlackTurn_->setChecked(true);
+    for (QToolButton* button : {btnBlackPiece_, btnWhitePiece_})
+        connect(button, &QToolButton::clicked, this, [this, button] { PieceButtonClicked(button); });
+    for (QToolButton* button : {btnBlackTurn_, btnWhiteTurn_})
+        connect(button, &QToolButton::clicked, this, [this, button] { TurnButtonClicked(button); });
+    boardSetupBar_->hide();
+}
+
+void TMainForm::PieceButtonClicked(QToolButton* button) {
+    // The click already toggled this one; the other of the pair goes up.
+    if (button->isChecked())
+        (button == btnBlackPiece_ ? btnWhitePiece_ : btnBlackPiece_)->setChecked(false);
+}
+
+void TMainForm::TurnButtonClicked(QToolButton* button) {
+    // Exactly one turn is down: pressing the one that is down changes nothing.
+    button->setChecked(true);
+    (button == btnBlackTurn_ ? btnWhiteTurn_ : btnBlackTurn_)->setChecked(false);
+}
+
+void TMainForm::BindWindowCommands() {
+    auto bind = [this](const char* name, void (TMainForm::*execute)(),
+                       void (TMainForm::*update)() = nullptr) {
+        QAction* action = Action(QString::fromLatin1(name));
+        connect(action, &QAction::triggered, this, execute);
+        if (update)
+            updateRules_[action->objectName()] = [this, update] { (this->*update)(); };
+    };
+    bind("ControlEnableSounds", &TMainForm::ControlEnableSoundsExecute);
+    bind("HistoryShow", &TMainForm::HistoryShowExecute, &TMainForm::HistoryShowUpdate);
+    bind("HistoryShowTimes", &TMainForm::HistoryShowTimesExecute);
+    bind("ViewToolbar", &TMainForm::ViewToolbarExecute, &TMainForm::ViewToolbarUpdate);
+    bind("HelpRules", &TMainForm::HelpRulesExecute);
+    bind("HelpHomePage", &TMainForm::HelpHomePageExecute);
+    bind("GameExit", &TMainForm::GameExitExecute);
+}
+
+void TMainForm::UpdateActions() {
+    for (auto& [name, rule] : updateRules_)
+        rule();
+}
+
+// A checkable action has inverted its own tick when it was triggered; that is the whole of
+// "Enable Sounds" (the sounds read the tick).
+void TMainForm::ControlEnableSoundsExecute() {}
+
+void TMainForm::HistoryShowExecute() {
+    showHistory_ = !showHistory_;
+    historyPanel_->setVisible(showHistory_);
+    HistoryShowUpdate();
+    FitToContents();
+}
+
+void TMainForm::HistoryShowUpdate() {
+    QAction* action = Action(QStringLiteral("HistoryShow"));
+    action->setChecked(showHistory_);
+    action->setEnabled(boardSetupBar_->isHidden());
+}
+
+// The tick has turned already; the history list is rebuilt with or without the times once
+// the board is in the window.
+void TMainForm::HistoryShowTimesExecute() {}
+
+void TMainForm::ViewToolbarExecute() {
+    toolbar_->setVisible(toolbar_->isHidden());
+    ViewToolbarUpdate();
+    FitToContents();
+}
+
+void TMainForm::ViewToolbarUpdate() {
+    Action(QStringLiteral("ViewToolbar"))->setChecked(!toolbar_->isHidden());
+}
+
+void TMainForm::HelpRulesExecute() { OpenAddress(QString::fromLatin1(RulesPageAddress)); }
+
+void TMainForm::HelpHomePageExecute() { OpenAddress(QString::fromLatin1(HomePageAddress)); }
+
+void TMainForm::GameExitExecute() { close(); }
+
+void TMainForm::GameResize() {
+    if (!fullScreen_) {
+        gameHost_->setFixedSize(board_->width() + 1, StateInfoHeight + board_->height());
+        stateInfo_->setGeometry(0, 0, gameHost_->width(), StateInfoHeight);
+        board_->move(0, StateInfoHeight);
+        for (QWidget* side : {historyPanel_, static_cast<QWidget*>(boardSetupBar_)})
+            side->setGeometry(gameHost_->width(), 0, side->width(), gameHost_->height() + 1);
+    }
+    FitToContents();
+}
+
+void TMainForm::FitToContents() {
+    // Only one of the side panels shows at a time.
+    int width = gameHost_->width();
+    if (!historyPanel_->isHidden())
+        width += historyPanel_->width();
+    else if (!boardSetupBar_->isHidden())
+        width += boardSetupBar_->width();
+    const int height = gameHost_->height() + 1;
+    const int top = toolbar_->isHidden() ? 0 : toolbar_->height() + 1;
+    clientPanel_->setGeometry(0, top, width, height);
+    toolbar_->setGeometry(0, 0, width, ToolbarHeight);
+    centralWidget()->setFixedSize(width, top + height);
+    const int menuHeight = menuBar()->sizeHint().height();
+    setFixedSize(width, menuHeight + top + height);
+}

@@ -1,0 +1,114 @@
+#pragma once
+// Flipstone's main window: tool bar, state line with its command panels and clock, the
+// board's place, the history panel and the board-setup bar, and the one list of actions
+// behind the menus, the tool bar and the shortcuts.
+#include <QMainWindow>
+#include <QString>
+#include <functional>
+#include <map>
+#include <vector>
+
+#include "apps/othello/MainActions.h"
+#include "framework/Primitives.h"
+
+class QAction;
+class QActionGroup;
+class QFrame;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QTimer;
+class QToolBar;
+class QToolButton;
+class QTreeWidget;
+class QWidget;
+
+class TMainForm : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TMainForm(QWidget* parent = nullptr);
+    ~TMainForm() override;
+
+    // nullptr for an unknown name.
+    QAction* Action(const QString& name) const;
+
+    // Runs every update rule (each idle pass and before a menu opens).
+    void UpdateActions();
+
+    // The window follows its contents: places the tool bar and the side panels and fixes
+    // its own size.
+    void FitToContents();
+
+    // Where the help commands send the browser; tests replace it.
+    std::function<void(const QString& address)> OpenAddress;
+
+private:
+    void CreateActions();
+    void CreateMenus();
+    void CreateToolbar();
+    void CreateStateLine();
+    void CreateHistoryPanel();
+    void CreateSetupBar();
+    void BindWindowCommands();
+    void AddMenuEntries(QMenu* menu, const std::vector<TMenuEntry>& entries);
+
+    // The GameHost and the panels beside it follow the board's size.
+    void GameResize();
+
+    // Commands that need no board.
+    void ControlEnableSoundsExecute();
+    void HistoryShowExecute();
+    void HistoryShowUpdate();
+    void HistoryShowTimesExecute();
+    void ViewToolbarExecute();
+    void ViewToolbarUpdate();
+    void HelpRulesExecute();
+    void HelpHomePageExecute();
+    void GameExitExecute();
+
+    // Setup-bar toggle groups: the pieces may both be up, the turns never.
+    void PieceButtonClicked(QToolButton* button);
+    void TurnButtonClicked(QToolButton* button);
+
+    std::map<QString, QAction*> actions_;
+    std::map<QString, std::function<void()>> updateRules_;
+
+    QToolBar* toolbar_ = nullptr;
+    QWidget* clientPanel_ = nullptr;
+    QWidget* gameHost_ = nullptr;
+    QFrame* stateInfo_ = nullptr;
+    QWidget* leftSpacer_ = nullptr;
+    QWidget* rightSpacer_ = nullptr;
+    QLabel* state_ = nullptr;
+    QWidget* timePanel_ = nullptr;
+    QWidget* suggestionCommands_ = nullptr;
+    QWidget* setupCommands_ = nullptr;
+    QPushButton* btnNoMove_ = nullptr;
+    QWidget* thinkIcon_ = nullptr;
+    QToolButton* btnPause_ = nullptr;
+    QToolButton* btnResume_ = nullptr;
+    QLabel* elapsedTime_ = nullptr;
+    // Stands where the board control goes; the board's size drives the layout.
+    QWidget* board_ = nullptr;
+    QLabel* piecesCount_ = nullptr;
+    QLabel* turnIcon_ = nullptr;
+    QWidget* historyPanel_ = nullptr;
+    QWidget* historyTime_ = nullptr;
+    QLabel* time1_ = nullptr;
+    QLabel* time2_ = nullptr;
+    QTreeWidget* history_ = nullptr;
+    QMenu* historyPopupMenu_ = nullptr;
+    QToolBar* boardSetupBar_ = nullptr;
+    QToolButton* btnBlackPiece_ = nullptr;
+    QToolButton* btnWhitePiece_ = nullptr;
+    QToolButton* btnBlackTurn_ = nullptr;
+    QToolButton* btnWhiteTurn_ = nullptr;
+    QTimer* timer_ = nullptr;
+
+    // The player whose moves fill the history's first move column.
+    TPlayer firstPlayer_ = plSecond;
+    bool dialogPaused_ = false;
+    int thinkFrame_ = 0;
+    bool fullScreen_ = false;
+    bool showHistory_ = true;
+};

@@ -1,0 +1,209 @@
+// test-kind: gui
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include "apps/othello/HelpAddresses.h"
+#include "apps/othello/MainForm.h"
+
+namespace {
+
+int argc = 1;
+char name[] = "flipstone-test";
+char* argv[] = {name, nullptr};
+QApplication app(argc, argv);
+
+// A menu as its captions: "-" for a separator, "Title>" opening a sub-menu's captions and
+// "<" closing it.
+QStringList Captions(const QMenu* menu) {
+    QStringList items;
+    for (QAction* action : menu->actions()) {
+        if (action->isSeparator()) {
+            items << "-";
+        } else if (action->menu()) {
+            items << action->text() + ">";
+            items << Captions(action->menu());
+            items << "<";
+        } else {
+            items << action->text();
+        }
+    }
+    return items;
+}
+
+QMenu* TopMenu(TMainForm& form, const QString& title) {
+    for (QAction* action : form.menuBar()->actions())
+        if (action->text() == title)
+            return action->menu();
+    return nullptr;
+}
+
+} // namespace
+
+TEST(MainFormLayout, MenusHoldTheirCommandsInOrder) {
+    TMainForm form;
+    struct Case {
+        const char* title;
+        QStringList items;
+    } cases[] = {
+        {"Game", {"New", "Open...", "Save...", "-", "Setup Board", "-", "Memory Options...", "-", "Exit"}},
+        {"Control", {"Pause", "Resume", "-", "Enable Sounds"}},
+        {"Computer",
+         {"Suggest", "-", "Play Now", "-", "Play As>", "None", "Black Player", "White Player",
+          "Both Players", "<", "Skill Level>", "Easy", "Medium", "Difficult", "Custom...", "<"}},
+        {"History",
+         {"First Move", "Previous Move", "Next Move", "Last Move", "-", "Show History",
+          "Show Times", "-", "Copy to Clipboard"}},
+        {"View",
+         {"Toolbar", "-", "Board Size>", "Small", "Medium", "Large", "<", "Board Angle>",
+          QString::fromUtf8("0°"), QString::fromUtf8("90°"), QString::fromUtf8("180°"),
+          QString::fromUtf8("270°"), "<", "-", "Mark Selectable Positions", "-", "Full Screen"}},
+        {"Help", {"The Basic Rules of Othello", "Flipstone Home Page", "-", "About"}},
+    };
+    QStringList titles;
+    for (QAction* action : form.menuBar()->actions())
+        titles << action->text();
+    EXPECT_EQ(titles, (QStringList{"Game", "Control", "Computer", "History", "View", "Help"}));
+    for (const Case& c : cases) {
+        QMenu* menu = TopMenu(form, c.title);
+        ASSERT_NE(menu, nullptr) << c.title;
+        EXPECT_EQ(Captions(menu), c.items) << c.title;
+    }
+    auto* popup = form.findChild<QMenu*>("HistoryPopupMenu");
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(Captions(popup),
+              (QStringList{"Black: Move Here", "White: Move Here", "-", "Copy to Clipboard"}));
+}
+
+TEST(MainFormLayout, ToolbarButtonsAndHints) {
+    TMainForm form;
+    auto* toolbar = form.findChild<QToolBar*>("Toolbar");
+    ASSERT_NE(toolbar, nullptr);
+    QStringList items;
+    for (QAction* action : toolbar->actions())
+        items << (action->isSeparator() ? QStringLiteral("-") : action->objectName());
+    EXPECT_EQ(items, (QStringList{"GameNew", "GameOpen", "GameSave", "-", "ControlResume",
+                                  "ControlPause", "HistoryFirst", "HistoryBackward",
+                                  "HistoryFoward", "HistoryLast", "-", "HistoryShow", "-",
+                                  "RotateConterClockwise", "RotateClockwise"}));
+    auto* button = qobject_cast<QToolButton*>(toolbar->widgetForAction(form.Action("GameNew")));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->size(), QSize(31, 30));
+    // The tool-tip is the hint up to its bar; actions without a hint show their caption.
+    EXPECT_EQ(form.Action("GameNew")->toolTip(), "New Game");
+    EXPECT_EQ(form.Action("HistoryFoward")->toolTip(), "Next Move");
+    EXPECT_EQ(form.Action("RotateConterClockwise")->toolTip(), "Rotate Left");
+    EXPECT_EQ(form.Action("HistoryFirst")->property("imageIndex").toInt(), 8);
+    EXPECT_EQ(form.Action("GameNew")->property("category").toString(), "Game");
+    EXPECT_EQ(form.Action("BoardSizeLarge")->property("category").toString(), "BoardSize");
+}
+
+TEST(MainFormLayout, ShortcutsIncludingSecondaryOnes) {
+    TMainForm form;
+    struct Case {
+        const char* action;
+        QList<QKeySequence> keys;
+    } cases[] = {
+        {"GameNew", {QKeySequence("Ctrl+N")}},
+        {"GameExit", {QKeySequence("Alt+F4")}},
+        {"ControlEnableSounds", {QKeySequence("F6")}},
+        {"HistoryBackward", {QKeySequence("Ctrl+Left"), QKeySequence("Ctrl+Z")}},
+        {"HistoryFoward", {QKeySequence("Ctrl+Right"), QKeySequence("Shift+Ctrl+Z")}},
+        {"HistoryLast", {QKeySequence("Ctrl+End")}},
+        {"ViewFullScreen", {QKeySequence("F11")}},
+        {"LevelCustom", {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(form.Action(c.action)->shortcuts(), c.keys) << c.action;
+}
+
+TEST(MainFormLayout, HistoryListColumnsAndPanels) {
+    TMainForm form;
+    auto* history = form.findChild<QTreeWidget*>("History");
+    ASSERT_NE(history, nullptr);
+    QTreeWidgetItem* header = history->headerItem();
+    EXPECT_EQ(header->text(0), "Turn");
+    EXPECT_EQ(header->text(1), "Black");
+    EXPECT_EQ(header->text(2), "White");
+    EXPECT_EQ(history->columnWidth(0), 42);
+    EXPECT_EQ(history->columnWidth(1), 80);
+    EXPECT_EQ(history->columnWidth(2), 80);
+    EXPECT_TRUE(form.findChild<QWidget*>("SuggestionCommands")->isHidden());
+    EXPECT_TRUE(form.findChild<QWidget*>("SetupCommands")->isHidden());
+    EXPECT_TRUE(form.findChild<QWidget*>("BoardSetupBar")->isHidden());
+    EXPECT_TRUE(form.findChild<QWidget*>("TurnIcon")->isHidden());
+}
+
+TEST(MainFormLayout, HidingToolbarAndHistoryShrinksTheWindow) {
+    TMainForm form;
+    form.show();
+    auto* toolbar = form.findChild<QToolBar*>("Toolbar");
+    auto* client = form.findChild<QWidget*>("ClientPanel");
+    const QSize full = form.size();
+    EXPECT_EQ(client->y(), toolbar->height() + 1);
+
+    form.Action("ViewToolbar")->trigger();
+    form.UpdateActions();
+    EXPECT_FALSE(form.Action("ViewToolbar")->isChecked());
+    EXPECT_EQ(client->y(), 0);
+    EXPECT_EQ(form.height(), full.height() - (toolbar->height() + 1));
+
+    form.Action("HistoryShow")->trigger();
+    form.UpdateActions();
+    EXPECT_FALSE(form.Action("HistoryShow")->isChecked());
+    EXPECT_EQ(form.width(), full.width() - 222);
+
+    form.Action("ViewToolbar")->trigger();
+    form.Action("HistoryShow")->trigger();
+    form.UpdateActions();
+    EXPECT_EQ(form.size(), full);
+    EXPECT_TRUE(form.Action("HistoryShow")->isChecked());
+}
+
+TEST(MainFormLayout, OwnTicksInvertOncePerTrigger) {
+    TMainForm form;
+    for (const char* name : {"ControlEnableSounds", "HistoryShowTimes"}) {
+        QAction* action = form.Action(name);
+        EXPECT_TRUE(action->isChecked()) << name;
+        action->trigger();
+        form.UpdateActions();
+        EXPECT_FALSE(action->isChecked()) << name;
+        action->trigger();
+        EXPECT_TRUE(action->isChecked()) << name;
+    }
+}
+
+TEST(MainFormLayout, SetupBarToggleGroups) {
+    TMainForm form;
+    auto button = [&](const char* name) { return form.findChild<QToolButton*>(name); };
+    EXPECT_TRUE(button("btnBlackTurn")->isChecked());
+    // Pieces: at most one down, and the one that is down goes up again.
+    button("btnBlackPiece")->click();
+    EXPECT_TRUE(button("btnBlackPiece")->isChecked());
+    button("btnWhitePiece")->click();
+    EXPECT_FALSE(button("btnBlackPiece")->isChecked());
+    EXPECT_TRUE(button("btnWhitePiece")->isChecked());
+    button("btnWhitePiece")->click();
+    EXPECT_FALSE(button("btnWhitePiece")->isChecked());
+    // Turns: exactly one down; pressing the one that is down changes nothing.
+    button("btnWhiteTurn")->click();
+    EXPECT_TRUE(button("btnWhiteTurn")->isChecked());
+    EXPECT_FALSE(button("btnBlackTurn")->isChecked());
+    button("btnWhiteTurn")->click();
+    EXPECT_TRUE(button("btnWhiteTurn")->isChecked());
+    EXPECT_FALSE(button("btnBlackTurn")->isChecked());
+}
+
+TEST(MainFormLayout, HelpCommandsOpenTheirFixedAddresses) {
+    TMainForm form;
+    QStringList opened;
+    form.OpenAddress = [&](const QString& address) { opened << address; };
+    form.Action("HelpRules")->trigger();
+    form.Action("HelpHomePage")->trigger();
+    EXPECT_EQ(opened, (QStringList{RulesPageAddress, HomePageAddress}));
+}
