@@ -67,3 +67,12 @@ std::string HistoryCellText(const std::string& moveText, uint32_t moveTime, bool
         return moveText;
     return moveText + "  (" + FormatTime(moveTime, false) + ")";
 }
+
+int ThinkFrameIndex(int thinkFrame, int frameCount) {
+    if (frameCount <= 0 || thinkFrame < 0)
+        return 0;
+    int n = thinkFrame % frameCount;
+    if ((thinkFrame / frameCount) % 2 == 1)
+        n = frameCount - n - 1;
+    return n;
+}

@@ -23,3 +23,7 @@ std::string PiecesCountText(uint32_t blackCount, uint32_t whiteCount);
 // A move cell of the history list: the move text, with its time appended while times are
 // shown; an empty move stays empty.
 std::string HistoryCellText(const std::string& moveText, uint32_t moveTime, bool showTimes);
+
+// The frame of the thinking animation for a tick counter: the frames run forward, then
+// backward (0, 1, .., C-1, C-1, .., 1, 0, 0, 1, ..).
+int ThinkFrameIndex(int thinkFrame, int frameCount);

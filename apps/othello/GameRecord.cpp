@@ -1,5 +1,7 @@
 #include "apps/othello/GameRecord.h"
 
+#include "apps/othello/HistorySource.h"
+
 #include <cstdio>
 
 std::string GameRecordHeader(IGameRecordSource& game) {
@@ -25,7 +27,7 @@ std::string GameRecordHeader(IGameRecordSource& game) {
 
 std::string GetGameRecordText(IGameRecordSource& game) {
     std::string record = GameRecordHeader(game);
-    const TPlayer first = game.GetInitialTurn() == plFirst ? plFirst : plSecond;
+    const TPlayer first = FirstMoverOf(game);
     const TPlayer second = Opponent(first);
     const int count = game.GetHistoryMoveCount();
     for (int i = 1; i <= count + 1; ++i) {

@@ -1,6 +1,9 @@
 #include "apps/othello/MainForm.h"
 
 #include <QActionGroup>
+#include <QCoreApplication>
+#include <QDir>
+#include <QStandardPaths>
 #include <QDesktopServices>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -16,7 +19,11 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "apps/othello/DisplayTexts.h"
+#include "apps/othello/FormatTime.h"
+#include "apps/othello/GameLog.h"
 #include "apps/othello/HelpAddresses.h"
+#include "apps/othello/HistoryList.h"
 #include "apps/othello/MainConstants.h"
 
 namespace {
@@ -380,6 +387,7 @@ void TMainForm::BindWindowCommands() {
     bind("HelpRules", &TMainForm::HelpRulesExecute);
     bind("HelpHomePage", &TMainForm::HelpHomePageExecute);
     bind("GameExit", &TMainForm::GameExitExecute);
+    updateRules_[QStringLiteral("HistoryCopy")] = [this] { HistoryCopyUpdate(); };
 }
 
 void TMainForm::UpdateActions() {
@@ -449,4 +457,49 @@ void TMainForm::FitToContents() {
     centralWidget()->setFixedSize(width, top + height);
     const int menuHeight = menuBar()->sizeHint().height();
     setFixedSize(width, menuHeight + top + height);
+}
+
+void TMainForm::HistoryCopyUpdate() {
+    Action(QStringLiteral("HistoryCopy"))->setEnabled(history_->topLevelItemCount() > 0);
+}
+
+void TMainForm::UpdateCaption(bool setupMode, int computerPlayer, int searchDepth) {
+    setWindowTitle(QString::fromStdString(
+        CaptionText(ApplicationTitle, setupMode, computerPlayer, searchDepth)));
+}
+
+void TMainForm::UpdateStateText(bool gameOver, TPlayer winner, TPlayer turn) {
+    state_->setText(QString::fromStdString(StateText(gameOver, winner, turn)));
+    stateInfo_->repaint();
+}
+
+void TMainForm::UpdateHistory(IHistorySource& game) {
+    UpdateHistoryList(*history_, game, Action(QStringLiteral("HistoryShowTimes"))->isChecked(),
+                      firstPlayer_);
+    const TPlayer first = FirstMoverOf(game);
+    time1_->setText(QString::fromStdString(FormatTime(game.GetPlayerTime(first), true)));
+    time2_->setText(
+        QString::fromStdString(FormatTime(game.GetPlayerTime(Opponent(first)), true)));
+}
+
+void TMainForm::TimerTimer(IHistorySource& game, bool thinking) {
+    elapsedTime_->setText(QString::fromStdString(FormatTime(game.GetTurnTime(), false)));
+    if (thinking) {
+        ++thinkFrame_;
+        thinkIcon_->show();
+        thinkIcon_->update();
+    }
+    timePanel_->repaint();
+    // Between history updates only the running player's total changes.
+    const TPlayer turn = game.GetTurn();
+    QLabel* total = turn == FirstMoverOf(game) ? time1_ : time2_;
+    total->setText(QString::fromStdString(FormatTime(game.GetPlayerTime(turn), true)));
+    historyTime_->repaint();
+}
+
+QString TMainForm::WriteGameLog(const std::string& record) {
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    const QString fallback = data.isEmpty() ? QString() : QDir(data).filePath(QStringLiteral("QUELLWICK"));
+    return QString::fromStdString(AppendGameLogWithFallback(
+        QCoreApplication::applicationFilePath().toStdString(), fallback.toStdString(), record));
 }

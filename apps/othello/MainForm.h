@@ -6,8 +6,10 @@
 #include <QString>
 #include <functional>
 #include <map>
+#include <string>
 #include <vector>
 
+#include "apps/othello/HistorySource.h"
 #include "apps/othello/MainActions.h"
 #include "framework/Primitives.h"
 
@@ -39,6 +41,17 @@ public:
     // its own size.
     void FitToContents();
 
+    // The display of the game on the board; the board's change events call these.
+    void UpdateCaption(bool setupMode, int computerPlayer, int searchDepth);
+    void UpdateStateText(bool gameOver, TPlayer winner, TPlayer turn);
+    void UpdateHistory(IHistorySource& game);
+    // The clocks, every 250 ms while a game is played.
+    void TimerTimer(IHistorySource& game, bool thinking);
+
+    // Appends the record beside the program, else in the per-user data folder; returns the
+    // file written, raises when neither can be.
+    QString WriteGameLog(const std::string& record);
+
     // Where the help commands send the browser; tests replace it.
     std::function<void(const QString& address)> OpenAddress;
 
@@ -65,6 +78,7 @@ private:
     void HelpRulesExecute();
     void HelpHomePageExecute();
     void GameExitExecute();
+    void HistoryCopyUpdate();
 
     // Setup-bar toggle groups: the pieces may both be up, the turns never.
     void PieceButtonClicked(QToolButton* button);

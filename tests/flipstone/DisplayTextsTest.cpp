@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "apps/othello/DisplayTexts.h"
 #include "apps/othello/FormatTime.h"
 
@@ -56,4 +58,13 @@ TEST(HistoryCellText, TimeOnlyWhileShownAndNeverOnAnEmptyCell) {
     EXPECT_EQ(HistoryCellText("D3", 4000, true), "D3  (00:04)");
     EXPECT_EQ(HistoryCellText("D3", 4000, false), "D3");
     EXPECT_EQ(HistoryCellText("", 4000, true), "");
+}
+
+TEST(ThinkFrameIndex, RunsForwardThenBackward) {
+    std::vector<int> frames;
+    for (int tick = 0; tick < 8; ++tick)
+        frames.push_back(ThinkFrameIndex(tick, 3));
+    EXPECT_EQ(frames, (std::vector<int>{0, 1, 2, 2, 1, 0, 0, 1}));
+    EXPECT_EQ(ThinkFrameIndex(5, 2), 1); // 0, 1, 1, 0, 0, 1
+    EXPECT_EQ(ThinkFrameIndex(7, 0), 0); // no frames loaded: nothing to divide by
 }
