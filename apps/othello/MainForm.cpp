@@ -5,12 +5,15 @@
 #include <QDir>
 #include <QStandardPaths>
 #include <QDesktopServices>
+#include <QFontDatabase>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
+#include <QPaintEvent>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolBar>
@@ -25,6 +28,7 @@
 #include "apps/othello/HelpAddresses.h"
 #include "apps/othello/HistoryList.h"
 #include "apps/othello/MainConstants.h"
+#include "tools/pictures/ResourceNames.h"
 
 namespace {
 
@@ -40,11 +44,47 @@ constexpr int SetupBarWidth = 131 + 2 * 2;
 constexpr int DesignBoardWidth = 8 * MediumSquareSize + 2 * 20;
 constexpr int DesignBoardHeight = 8 * MediumSquareSize + 25 + 30;
 
+// Tahoma where it is installed, else the closest narrow face there is, so that the texts
+// keep to the widths the layout gives them.
+QString TahomaOrClosest() {
+    const QStringList installed = QFontDatabase::families();
+    for (const char* face : {"Tahoma", "DejaVu Sans Condensed", "Liberation Sans Narrow",
+                             "Liberation Sans", "Arial"})
+        if (installed.contains(QString::fromLatin1(face)))
+            return QString::fromLatin1(face);
+    return QFont().family();
+}
+
+// The window's normal font (Tahoma 8 points), set explicitly so that the command panels do
+// not inherit the state line's bold.
+QFont NormalFont() {
+    QFont font(TahomaOrClosest(), 8);
+    font.setBold(false);
+    return font;
+}
+
 QFont TahomaBold(int pixelHeight) {
-    QFont font(QStringLiteral("Tahoma"));
+    QFont font(TahomaOrClosest());
     font.setPixelSize(pixelHeight);
     font.setBold(true);
     return font;
+}
+
+// The cells of an image list stored as one strip of square cells.
+std::vector<QPixmap> ImageList(const char* file, int cellSize) {
+    const QPixmap strip(QString::fromLatin1(pictures::kFlipstonePrefix) + QString::fromLatin1(file));
+    std::vector<QPixmap> cells;
+    for (int x = 0; x + cellSize <= strip.width(); x += cellSize)
+        cells.push_back(strip.copy(x, 0, cellSize, cellSize));
+    return cells;
+}
+
+QPixmap Glyph(const char* file) {
+    return QPixmap(QString::fromLatin1(pictures::kFlipstonePrefix) + QString::fromLatin1(file));
+}
+
+QPixmap CellOf(const std::vector<QPixmap>& list, int index) {
+    return index >= 0 && index < static_cast<int>(list.size()) ? list[index] : QPixmap();
 }
 
 QWidget* Spacer(QWidget* parent, int width, const char* name) {
@@ -67,7 +107,7 @@ QWidget* CommandPanel(QWidget* parent, const char* name, QPushButton* left, QPus
     auto* panel = new QWidget(parent);
     panel->setObjectName(QString::fromLatin1(name));
     panel->setFixedSize(189, 33);
-    panel->setFont(QFont());
+    panel->setFont(NormalFont());
     left->setParent(panel);
     right->setParent(panel);
     left->move(0, 4);
@@ -76,8 +116,10 @@ QWidget* CommandPanel(QWidget* parent, const char* name, QPushButton* left, QPus
     return panel;
 }
 
-QToolButton* SetupButton(QToolBar* bar, const char* name, const char* caption, bool toggle) {
+QToolButton* SetupButton(QToolBar* bar, const char* name, const char* caption, bool toggle,
+                         const QPixmap& image) {
     auto* button = new QToolButton(bar);
+    button->setIcon(QIcon(image));
     button->setObjectName(QString::fromLatin1(name));
     button->setText(QString::fromUtf8(caption));
     button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
@@ -108,6 +150,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
     timer_->setObjectName(QStringLiteral("Timer"));
     timer_->setInterval(250);
 
+    LoadImages();
     CreateActions();
     CreateMenus();
     CreateToolbar();
@@ -127,6 +170,14 @@ QAction* TMainForm::Action(const QString& name) const {
     return it == actions_.end() ? nullptr : it->second;
 }
 
+void TMainForm::LoadImages() {
+    toolbarImages_ = ImageList(pictures::kToolbarImages, pictures::kToolbarImageSize);
+    hotToolbarImages_ = ImageList(pictures::kHotToolbarImages, pictures::kToolbarImageSize);
+    disabledToolbarImages_ = ImageList(pictures::kDisabledToolbarImages, pictures::kToolbarImageSize);
+    pieceImages_ = ImageList(pictures::kPieceImages, pictures::kPieceImageSize);
+    thinkIcons_ = ImageList(pictures::kThinkIcons, pictures::kThinkIconSize);
+}
+
 void TMainForm::CreateActions() {
     std::map<QString, QActionGroup*> radioGroups;
     for (const TActionInfo& info : MainActions()) {
@@ -139,6 +190,13 @@ void TMainForm::CreateActions() {
         action->setShortcuts(keys);
         action->setToolTip(QString::fromUtf8(HintToolTip(info.hint)));
         action->setProperty("imageIndex", info.imageIndex);
+        if (info.imageIndex >= 0) {
+            // Normal, under the mouse (hot) and disabled, as the tool bar shows them.
+            QIcon icon(CellOf(toolbarImages_, info.imageIndex));
+            icon.addPixmap(CellOf(hotToolbarImages_, info.imageIndex), QIcon::Active);
+            icon.addPixmap(CellOf(disabledToolbarImages_, info.imageIndex), QIcon::Disabled);
+            action->setIcon(icon);
+        }
         if (info.tick != TTickStyle::None) {
             action->setCheckable(true);
             action->setChecked(info.tickedAtStart);
@@ -240,12 +298,13 @@ void TMainForm::CreateStateLine() {
     btnNoMove_ = new QPushButton(QStringLiteral("No Move"), timePanel_);
     btnNoMove_->setObjectName(QStringLiteral("btnNoMove"));
     btnNoMove_->setFixedSize(73, 25);
-    btnNoMove_->setFont(QFont());
+    btnNoMove_->setFont(NormalFont());
     btnNoMove_->hide();
     thinkIcon_ = new QWidget(timePanel_);
     thinkIcon_->setObjectName(QStringLiteral("ThinkIcon"));
     thinkIcon_->setFixedSize(34, 33);
     thinkIcon_->hide();
+    thinkIcon_->installEventFilter(this);
     btnPause_ = new QToolButton(timePanel_);
     btnPause_->setObjectName(QStringLiteral("btnPause"));
     btnResume_ = new QToolButton(timePanel_);
@@ -255,6 +314,8 @@ void TMainForm::CreateStateLine() {
         button->setAutoRaise(true);
         button->setToolButtonStyle(Qt::ToolButtonIconOnly);
     }
+    btnPause_->setIcon(QIcon(Glyph(pictures::kPauseGlyph)));
+    btnResume_->setIcon(QIcon(Glyph(pictures::kResumeGlyph)));
     btnResume_->hide();
     elapsedTime_ = new QLabel(QStringLiteral("00:00"), timePanel_);
     elapsedTime_->setObjectName(QStringLiteral("ElapsedTime"));
@@ -345,13 +406,13 @@ void TMainForm::CreateSetupBar() {
     boardSetupBar_->setFloatable(false);
     boardSetupBar_->setContentsMargins(2, 2, 2, 2);
     boardSetupBar_->setFixedWidth(SetupBarWidth);
-    SetupButton(boardSetupBar_, "btnClearBoard", "Clear Board", false);
+    SetupButton(boardSetupBar_, "btnClearBoard", "Clear Board", false, CellOf(pieceImages_, 4));
     boardSetupBar_->addSeparator();
-    btnBlackPiece_ = SetupButton(boardSetupBar_, "btnBlackPiece", "Black Piece", true);
-    btnWhitePiece_ = SetupButton(boardSetupBar_, "btnWhitePiece", "White Piece", true);
+    btnBlackPiece_ = SetupButton(boardSetupBar_, "btnBlackPiece", "Black Piece", true, CellOf(pieceImages_, 0));
+    btnWhitePiece_ = SetupButton(boardSetupBar_, "btnWhitePiece", "White Piece", true, CellOf(pieceImages_, 1));
     boardSetupBar_->addSeparator();
-    btnBlackTurn_ = SetupButton(boardSetupBar_, "btnBlackTurn", "Black Plays First", true);
-    btnWhiteTurn_ = SetupButton(boardSetupBar_, "btnWhiteTurn", "White Plays First", true);
+    btnBlackTurn_ = SetupButton(boardSetupBar_, "btnBlackTurn", "Black Plays First", true, CellOf(pieceImages_, 2));
+    btnWhiteTurn_ = SetupButton(boardSetupBar_, "btnWhiteTurn", "White Plays First", true, CellOf(pieceImages_, 3));
     btnBlackTurn_->setChecked(true);
     for (QToolButton* button : {btnBlackPiece_, btnWhitePiece_})
         connect(button, &QToolButton::clicked, this, [this, button] { PieceButtonClicked(button); });
@@ -502,4 +563,22 @@ QString TMainForm::WriteGameLog(const std::string& record) {
     const QString fallback = data.isEmpty() ? QString() : QDir(data).filePath(QStringLiteral("QUELLWICK"));
     return QString::fromStdString(AppendGameLogWithFallback(
         QCoreApplication::applicationFilePath().toStdString(), fallback.toStdString(), record));
+}
+
+bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == thinkIcon_ && event->type() == QEvent::Paint) {
+        ThinkIconPaint();
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TMainForm::ThinkIconPaint() {
+    const QPixmap frame =
+        CellOf(thinkIcons_, ThinkFrameIndex(thinkFrame_, static_cast<int>(thinkIcons_.size())));
+    if (frame.isNull())
+        return;
+    QPainter painter(thinkIcon_);
+    painter.drawPixmap((thinkIcon_->width() - frame.width()) / 2,
+                       (thinkIcon_->height() - frame.height()) / 2, frame);
 }

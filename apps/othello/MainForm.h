@@ -3,6 +3,7 @@
 // board's place, the history panel and the board-setup bar, and the one list of actions
 // behind the menus, the tool bar and the shortcuts.
 #include <QMainWindow>
+#include <QPixmap>
 #include <QString>
 #include <functional>
 #include <map>
@@ -55,7 +56,11 @@ public:
     // Where the help commands send the browser; tests replace it.
     std::function<void(const QString& address)> OpenAddress;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void LoadImages();
     void CreateActions();
     void CreateMenus();
     void CreateToolbar();
@@ -64,6 +69,9 @@ private:
     void CreateSetupBar();
     void BindWindowCommands();
     void AddMenuEntries(QMenu* menu, const std::vector<TMenuEntry>& entries);
+
+    // Draws the current frame of the thinking animation.
+    void ThinkIconPaint();
 
     // The GameHost and the panels beside it follow the board's size.
     void GameResize();
@@ -83,6 +91,11 @@ private:
     // Setup-bar toggle groups: the pieces may both be up, the turns never.
     void PieceButtonClicked(QToolButton* button);
     void TurnButtonClicked(QToolButton* button);
+
+    // Cells of the image lists of the window layout.
+    std::vector<QPixmap> toolbarImages_, hotToolbarImages_, disabledToolbarImages_;
+    std::vector<QPixmap> pieceImages_;
+    std::vector<QPixmap> thinkIcons_;
 
     std::map<QString, QAction*> actions_;
     std::map<QString, std::function<void()>> updateRules_;

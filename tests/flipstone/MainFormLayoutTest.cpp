@@ -99,6 +99,16 @@ TEST(MainFormLayout, ToolbarButtonsAndHints) {
     EXPECT_EQ(form.Action("HistoryFoward")->toolTip(), "Next Move");
     EXPECT_EQ(form.Action("RotateConterClockwise")->toolTip(), "Rotate Left");
     EXPECT_EQ(form.Action("HistoryFirst")->property("imageIndex").toInt(), 8);
+    // Each tool-bar command has its picture in all three looks.
+    for (QAction* action : toolbar->actions()) {
+        if (action->isSeparator())
+            continue;
+        for (QIcon::Mode mode : {QIcon::Normal, QIcon::Active, QIcon::Disabled})
+            EXPECT_FALSE(action->icon().pixmap(24, 24, mode).isNull()) << action->objectName().toStdString();
+    }
+    for (const char* setup : {"btnClearBoard", "btnBlackPiece", "btnWhitePiece", "btnBlackTurn",
+                              "btnWhiteTurn", "btnPause", "btnResume"})
+        EXPECT_FALSE(form.findChild<QToolButton*>(setup)->icon().isNull()) << setup;
     EXPECT_EQ(form.Action("GameNew")->property("category").toString(), "Game");
     EXPECT_EQ(form.Action("BoardSizeLarge")->property("category").toString(), "BoardSize");
 }
