@@ -87,6 +87,15 @@ QPixmap CellOf(const std::vector<QPixmap>& list, int index) {
     return index >= 0 && index < static_cast<int>(list.size()) ? list[index] : QPixmap();
 }
 
+// A layout without margins or spacing: the layout's pixel sizes place the children.
+template <typename Layout>
+Layout* TightLayout(QWidget* parent) {
+    auto* layout = new Layout(parent);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    return layout;
+}
+
 QWidget* Spacer(QWidget* parent, int width, const char* name) {
     auto* spacer = new QWidget(parent);
     spacer->setObjectName(QString::fromLatin1(name));
@@ -274,9 +283,7 @@ void TMainForm::CreateStateLine() {
     stateInfo_->setFrameStyle(QFrame::Panel | QFrame::Raised);
     stateInfo_->setFixedHeight(StateInfoHeight);
     stateInfo_->setFont(TahomaBold(16));
-    auto* line = new QHBoxLayout(stateInfo_);
-    line->setContentsMargins(0, 0, 0, 0);
-    line->setSpacing(0);
+    auto* line = TightLayout<QHBoxLayout>(stateInfo_);
 
     leftSpacer_ = Spacer(stateInfo_, LeftSpacerWidth, "LeftSpacer");
     suggestionCommands_ =
@@ -292,9 +299,7 @@ void TMainForm::CreateStateLine() {
     timePanel_ = new QWidget(stateInfo_);
     timePanel_->setObjectName(QStringLiteral("TimePanel"));
     timePanel_->setFixedWidth(TimePanelWidth);
-    auto* clock = new QHBoxLayout(timePanel_);
-    clock->setContentsMargins(0, 0, 0, 0);
-    clock->setSpacing(0);
+    auto* clock = TightLayout<QHBoxLayout>(timePanel_);
     btnNoMove_ = new QPushButton(QStringLiteral("No Move"), timePanel_);
     btnNoMove_->setObjectName(QStringLiteral("btnNoMove"));
     btnNoMove_->setFixedSize(73, 25);
@@ -351,17 +356,13 @@ void TMainForm::CreateHistoryPanel() {
     historyPanel_ = new QWidget(clientPanel_);
     historyPanel_->setObjectName(QStringLiteral("HistoryPanel"));
     historyPanel_->setFixedWidth(HistoryPanelWidth);
-    auto* column = new QVBoxLayout(historyPanel_);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto* column = TightLayout<QVBoxLayout>(historyPanel_);
 
     historyTime_ = new QFrame(historyPanel_);
     historyTime_->setObjectName(QStringLiteral("HistoryTime"));
     historyTime_->setFont(TahomaBold(16));
     historyTime_->setFixedHeight(StateInfoHeight);
-    auto* times = new QHBoxLayout(historyTime_);
-    times->setContentsMargins(0, 0, 0, 0);
-    times->setSpacing(0);
+    auto* times = TightLayout<QHBoxLayout>(historyTime_);
     time1_ = new QLabel(QStringLiteral("0:00:00"), historyTime_);
     time1_->setObjectName(QStringLiteral("Time1"));
     auto* label1 = new QLabel(historyTime_);
