@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QPaintEvent>
 #include <QPushButton>
+#include <QSoundEffect>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -149,6 +150,15 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     move(119, 63);
     OpenAddress = [](const QString& address) { QDesktopServices::openUrl(QUrl(address)); };
+    PlaySound = [this](const QString& resource) {
+        StopSounds();
+        QSoundEffect*& effect = sounds_[resource];
+        if (!effect) {
+            effect = new QSoundEffect(this);
+            effect->setSource(QUrl(QStringLiteral("qrc") + resource));
+        }
+        effect->play();
+    };
 
     auto* central = new QWidget(this);
     setCentralWidget(central);
@@ -582,4 +592,62 @@ void TMainForm::ThinkIconPaint() {
     QPainter painter(thinkIcon_);
     painter.drawPixmap((thinkIcon_->width() - frame.width()) / 2,
                        (thinkIcon_->height() - frame.height()) / 2, frame);
+}
+
+void TMainForm::UpdatePiecesCount(uint32_t blackCount, uint32_t whiteCount) {
+    piecesCount_->setText(QString::fromStdString(PiecesCountText(blackCount, whiteCount)));
+    piecesCount_->adjustSize();
+    piecesCount_->repaint();
+}
+
+void TMainForm::UpdateTurnIcon(TPlayer turn) {
+    turnIcon_->setPixmap(CellOf(pieceImages_, turn == plFirst ? 3 : 2));
+}
+
+void TMainForm::ArrangeForBoardMode(bool setupMode, TPlayer turn) {
+    if (!setupMode) {
+        setupCommands_->hide();
+        historyPanel_->setVisible(showHistory_);
+        boardSetupBar_->hide();
+    } else {
+        btnWhiteTurn_->setChecked(turn == plFirst);
+        btnBlackTurn_->setChecked(turn != plFirst);
+        timePanel_->hide();
+        findChild<QPushButton*>(QStringLiteral("btnRevertChanges"))->setVisible(setupBackup_ != nullptr);
+        state_->clear();
+        boardSetupBar_->show();
+        historyPanel_->hide();
+        setupCommands_->show();
+    }
+    // Shown panels stand first in the state line, after the left spacer (the line's layout
+    // keeps them in that order).
+    FitToContents();
+}
+
+bool TMainForm::ShowSuggestionCommands(bool selectionIsMove) {
+    if (selectionIsMove) {
+        state_->clear();
+        suggestionCommands_->show();
+        return false;
+    }
+    if (suggestionCommands_->isHidden())
+        return false;
+    suggestionCommands_->hide();
+    return true;
+}
+
+void TMainForm::GameMove() {
+    if (Action(QStringLiteral("ControlEnableSounds"))->isChecked())
+        PlaySound(QString::fromLatin1(pictures::kSoundMove));
+}
+
+void TMainForm::GameNullMove() {
+    if (Action(QStringLiteral("ControlEnableSounds"))->isChecked())
+        PlaySound(QString::fromLatin1(pictures::kSoundNullMove));
+}
+
+void TMainForm::StopSounds() {
+    for (auto& [name, effect] : sounds_)
+        if (effect)
+            effect->stop();
 }

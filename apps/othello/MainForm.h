@@ -7,12 +7,14 @@
 #include <QString>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "apps/othello/HistorySource.h"
 #include "apps/othello/MainActions.h"
 #include "framework/Primitives.h"
+#include "platform/core/Stream.h"
 
 class QAction;
 class QActionGroup;
@@ -20,6 +22,7 @@ class QFrame;
 class QLabel;
 class QMenu;
 class QPushButton;
+class QSoundEffect;
 class QTimer;
 class QToolBar;
 class QToolButton;
@@ -46,6 +49,23 @@ public:
     void UpdateCaption(bool setupMode, int computerPlayer, int searchDepth);
     void UpdateStateText(bool gameOver, TPlayer winner, TPlayer turn);
     void UpdateHistory(IHistorySource& game);
+    void UpdatePiecesCount(uint32_t blackCount, uint32_t whiteCount);
+    // The full-screen turn picture: White's or Black's "plays first" image.
+    void UpdateTurnIcon(TPlayer turn);
+    // The play arrangement (history panel while wanted) or the setup one (setup bar and its
+    // commands, the turn buttons showing the side to move).
+    void ArrangeForBoardMode(bool setupMode, TPlayer turn);
+    // The suggestion commands stand in the state line while the selection is a move. True
+    // when they were just hidden: the state text is due again.
+    bool ShowSuggestionCommands(bool selectionIsMove);
+
+    // The move sounds, while "Enable Sounds" is ticked; a new sound stops the one playing.
+    void GameMove();
+    void GameNullMove();
+    void StopSounds();
+    // Plays a sound resource; tests replace it.
+    std::function<void(const QString& resource)> PlaySound;
+
     // The clocks, every 250 ms while a game is played.
     void TimerTimer(IHistorySource& game, bool thinking);
 
@@ -96,6 +116,10 @@ private:
     std::vector<QPixmap> toolbarImages_, hotToolbarImages_, disabledToolbarImages_;
     std::vector<QPixmap> pieceImages_;
     std::vector<QPixmap> thinkIcons_;
+
+    std::map<QString, QSoundEffect*> sounds_;
+    // The game as it was when board setup began.
+    std::unique_ptr<TMemoryStream> setupBackup_;
 
     std::map<QString, QAction*> actions_;
     std::map<QString, std::function<void()>> updateRules_;

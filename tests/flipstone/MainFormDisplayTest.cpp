@@ -3,6 +3,8 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <vector>
 
@@ -167,4 +169,79 @@ TEST(MainFormDisplay, CaptionAndStateLine) {
     EXPECT_EQ(w.form.windowTitle(), "Flipstone - Board Setup");
     w.form.UpdateStateText(true, plNobody, plSecond);
     EXPECT_EQ(w.Label("State"), "Game is draw!");
+}
+
+TEST(MainFormDisplay, MoveSoundsOnlyWhileEnabled) {
+    Window w;
+    QStringList played;
+    w.form.PlaySound = [&](const QString& resource) { played << resource; };
+    w.form.GameMove();
+    w.form.GameNullMove();
+    w.form.Action("ControlEnableSounds")->trigger();
+    w.form.GameMove();
+    EXPECT_EQ(played, (QStringList{":/flipstone/MOVE.wav", ":/flipstone/NULL_MOVE.wav"}));
+}
+
+TEST(MainFormDisplay, SetupArrangementAndBackToPlay) {
+    Window w;
+    w.form.show();
+    auto widget = [&](const char* name) { return w.form.findChild<QWidget*>(name); };
+    auto button = [&](const char* name) { return w.form.findChild<QToolButton*>(name); };
+    const int playWidth = w.form.width();
+
+    w.form.ArrangeForBoardMode(true, plFirst);
+    w.form.UpdateActions();
+    EXPECT_FALSE(widget("BoardSetupBar")->isHidden());
+    EXPECT_TRUE(widget("HistoryPanel")->isHidden());
+    EXPECT_FALSE(widget("SetupCommands")->isHidden());
+    EXPECT_TRUE(widget("TimePanel")->isHidden());
+    EXPECT_TRUE(widget("btnRevertChanges")->isHidden()); // no backup of a game
+    EXPECT_TRUE(button("btnWhiteTurn")->isChecked());
+    EXPECT_FALSE(button("btnBlackTurn")->isChecked());
+    EXPECT_EQ(w.Label("State"), "");
+    // The history's tick stays, but the command waits for play mode.
+    EXPECT_FALSE(w.form.Action("HistoryShow")->isEnabled());
+    EXPECT_TRUE(w.form.Action("HistoryShow")->isChecked());
+    EXPECT_EQ(w.form.width(), widget("GameHost")->width() + widget("BoardSetupBar")->width());
+
+    w.form.ArrangeForBoardMode(false, plSecond);
+    EXPECT_TRUE(widget("BoardSetupBar")->isHidden());
+    EXPECT_FALSE(widget("HistoryPanel")->isHidden());
+    EXPECT_TRUE(widget("SetupCommands")->isHidden());
+    EXPECT_EQ(w.form.width(), playWidth);
+}
+
+TEST(MainFormDisplay, HiddenHistoryStaysHiddenThroughSetup) {
+    Window w;
+    w.form.show();
+    w.form.Action("HistoryShow")->trigger();
+    w.form.ArrangeForBoardMode(true, plSecond);
+    w.form.ArrangeForBoardMode(false, plSecond);
+    w.form.UpdateActions();
+    EXPECT_TRUE(w.form.findChild<QWidget*>("HistoryPanel")->isHidden());
+    EXPECT_FALSE(w.form.Action("HistoryShow")->isChecked());
+}
+
+TEST(MainFormDisplay, SuggestionCommandsReplaceTheStateTextWhileTheSelectionIsAMove) {
+    Window w;
+    auto* commands = w.form.findChild<QWidget*>("SuggestionCommands");
+    w.form.UpdateStateText(false, plNobody, plSecond);
+    EXPECT_FALSE(w.form.ShowSuggestionCommands(false));
+    w.form.ShowSuggestionCommands(true);
+    EXPECT_FALSE(commands->isHidden());
+    EXPECT_EQ(w.Label("State"), "");
+    EXPECT_TRUE(w.form.ShowSuggestionCommands(false));
+    EXPECT_TRUE(commands->isHidden());
+}
+
+TEST(MainFormDisplay, PiecesCountAndTurnIcon) {
+    Window w;
+    w.form.UpdatePiecesCount(2, 2);
+    EXPECT_EQ(w.Label("PiecesCount"), "Black Pieces:  2     White Pieces:  2");
+    w.form.UpdateTurnIcon(plFirst);
+    const QImage white = w.form.findChild<QLabel*>("TurnIcon")->pixmap().toImage();
+    w.form.UpdateTurnIcon(plSecond);
+    const QImage black = w.form.findChild<QLabel*>("TurnIcon")->pixmap().toImage();
+    EXPECT_FALSE(white.isNull());
+    EXPECT_NE(white, black);
 }
