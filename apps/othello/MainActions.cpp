@@ -69,11 +69,6 @@ const TActionInfo* FindMainAction(const std::string& name) {
     return nullptr;
 }
 
-std::string HintToolTip(const char* hint) {
-    const std::string text(hint);
-    return text.substr(0, text.find('|'));
-}
-
 const std::vector<TMenuInfo>& MainMenus() {
     static const std::vector<TMenuInfo> menus = {
         {"Game",

@@ -27,9 +27,6 @@ const std::vector<TActionInfo>& MainActions();
 // nullptr for an unknown name.
 const TActionInfo* FindMainAction(const std::string& name);
 
-// The text before the "|" of a hint: the tool-tip.
-std::string HintToolTip(const char* hint);
-
 // A menu entry: an action, a separator (name "-"), or a sub-menu with its own entries.
 struct TMenuEntry {
     const char* name;

@@ -29,6 +29,7 @@
 #include "apps/othello/HelpAddresses.h"
 #include "apps/othello/HistoryList.h"
 #include "apps/othello/MainConstants.h"
+#include "platform/gui/Actions.h"
 #include "tools/pictures/ResourceNames.h"
 
 namespace {
@@ -184,10 +185,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
 
 TMainForm::~TMainForm() = default;
 
-QAction* TMainForm::Action(const QString& name) const {
-    auto it = actions_.find(name);
-    return it == actions_.end() ? nullptr : it->second;
-}
+TAction* TMainForm::Action(const QString& name) const { return actionList_->Find(name); }
 
 void TMainForm::LoadImages() {
     toolbarImages_ = ImageList(pictures::kToolbarImages, pictures::kToolbarImageSize);
@@ -198,31 +196,31 @@ void TMainForm::LoadImages() {
 }
 
 void TMainForm::CreateActions() {
+    actionList_ = new TActionList(this);
+    actionList_->setObjectName(QStringLiteral("ActionList"));
     std::map<QString, QActionGroup*> radioGroups;
     for (const TActionInfo& info : MainActions()) {
-        auto* action = new QAction(QString::fromUtf8(info.caption), this);
-        action->setObjectName(QString::fromLatin1(info.name));
-        action->setProperty("category", QString::fromLatin1(info.category));
+        TAction* action = actionList_->Add(QString::fromLatin1(info.name),
+                                           QString::fromUtf8(info.caption),
+                                           QString::fromLatin1(info.category));
         QList<QKeySequence> keys;
         for (const char* shortcut : info.shortcuts)
             keys.append(QKeySequence(QString::fromLatin1(shortcut)));
         action->setShortcuts(keys);
-        action->setToolTip(QString::fromUtf8(HintToolTip(info.hint)));
+        if (*info.hint)
+            action->SetHint(QString::fromUtf8(info.hint));
         action->setProperty("imageIndex", info.imageIndex);
-        if (info.imageIndex >= 0) {
-            // Normal, under the mouse (hot) and disabled, as the tool bar shows them.
-            QIcon icon(CellOf(toolbarImages_, info.imageIndex));
-            icon.addPixmap(CellOf(hotToolbarImages_, info.imageIndex), QIcon::Active);
-            icon.addPixmap(CellOf(disabledToolbarImages_, info.imageIndex), QIcon::Disabled);
-            action->setIcon(icon);
-        }
+        if (info.imageIndex >= 0)
+            action->SetImages(CellOf(toolbarImages_, info.imageIndex),
+                              CellOf(hotToolbarImages_, info.imageIndex),
+                              CellOf(disabledToolbarImages_, info.imageIndex));
         if (info.tick != TTickStyle::None) {
             action->setCheckable(true);
             action->setChecked(info.tickedAtStart);
         }
         if (info.tick == TTickStyle::Radio) {
-            // A radio group may show nothing ticked (a custom size or angle).
-            QActionGroup*& group = radioGroups[action->property("category").toString()];
+            // Drawn as radio items; a group may show nothing ticked (a custom size or angle).
+            QActionGroup*& group = radioGroups[action->Category];
             if (!group) {
                 group = new QActionGroup(this);
                 group->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
@@ -230,7 +228,6 @@ void TMainForm::CreateActions() {
             group->addAction(action);
         }
         addAction(action); // shortcuts work while the menus are closed
-        actions_[action->objectName()] = action;
     }
 }
 
@@ -238,7 +235,7 @@ void TMainForm::AddMenuEntries(QMenu* menu, const std::vector<TMenuEntry>& entri
     for (const TMenuEntry& entry : entries) {
         if (entry.subMenuTitle) {
             QMenu* sub = menu->addMenu(QString::fromUtf8(entry.subMenuTitle));
-            connect(sub, &QMenu::aboutToShow, this, &TMainForm::UpdateActions);
+            actionList_->AttachMenu(sub);
             AddMenuEntries(sub, entry.entries);
         } else if (QString::fromLatin1(entry.name) == QLatin1String(MenuSeparator)) {
             menu->addSeparator();
@@ -252,12 +249,12 @@ void TMainForm::CreateMenus() {
     menuBar()->setObjectName(QStringLiteral("MainMenu"));
     for (const TMenuInfo& info : MainMenus()) {
         QMenu* menu = menuBar()->addMenu(QString::fromUtf8(info.title));
-        connect(menu, &QMenu::aboutToShow, this, &TMainForm::UpdateActions);
+        actionList_->AttachMenu(menu);
         AddMenuEntries(menu, info.entries);
     }
     historyPopupMenu_ = new QMenu(this);
     historyPopupMenu_->setObjectName(QStringLiteral("HistoryPopupMenu"));
-    connect(historyPopupMenu_, &QMenu::aboutToShow, this, &TMainForm::UpdateActions);
+    actionList_->AttachMenu(historyPopupMenu_);
     AddMenuEntries(historyPopupMenu_, HistoryPopupEntries());
 }
 
@@ -447,10 +444,11 @@ void TMainForm::TurnButtonClicked(QToolButton* button) {
 void TMainForm::BindWindowCommands() {
     auto bind = [this](const char* name, void (TMainForm::*execute)(),
                        void (TMainForm::*update)() = nullptr) {
-        QAction* action = Action(QString::fromLatin1(name));
-        connect(action, &QAction::triggered, this, execute);
+        TAction* action = Action(QString::fromLatin1(name));
+        if (execute)
+            action->OnExecute = [this, execute] { (this->*execute)(); };
         if (update)
-            updateRules_[action->objectName()] = [this, update] { (this->*update)(); };
+            action->OnUpdate = [this, update] { (this->*update)(); };
     };
     bind("ControlEnableSounds", &TMainForm::ControlEnableSoundsExecute);
     bind("HistoryShow", &TMainForm::HistoryShowExecute, &TMainForm::HistoryShowUpdate);
@@ -459,17 +457,16 @@ void TMainForm::BindWindowCommands() {
     bind("HelpRules", &TMainForm::HelpRulesExecute);
     bind("HelpHomePage", &TMainForm::HelpHomePageExecute);
     bind("GameExit", &TMainForm::GameExitExecute);
-    updateRules_[QStringLiteral("HistoryCopy")] = [this] { HistoryCopyUpdate(); };
+    bind("HistoryCopy", nullptr, &TMainForm::HistoryCopyUpdate);
 }
 
-void TMainForm::UpdateActions() {
-    for (auto& [name, rule] : updateRules_)
-        rule();
-}
+void TMainForm::UpdateActions() { actionList_->UpdateAll(); }
 
-// A checkable action has inverted its own tick when it was triggered; that is the whole of
-// "Enable Sounds" (the sounds read the tick).
-void TMainForm::ControlEnableSoundsExecute() {}
+// The move sounds read the tick.
+void TMainForm::ControlEnableSoundsExecute() {
+    QAction* action = Action(QStringLiteral("ControlEnableSounds"));
+    action->setChecked(!action->isChecked());
+}
 
 void TMainForm::HistoryShowExecute() {
     showHistory_ = !showHistory_;
@@ -484,9 +481,12 @@ void TMainForm::HistoryShowUpdate() {
     action->setEnabled(boardSetupBar_->isHidden());
 }
 
-// The tick has turned already; the history list is rebuilt with or without the times once
-// the board is in the window.
-void TMainForm::HistoryShowTimesExecute() {}
+// The history list shows the times while this is ticked; it is rebuilt at the board's next
+// history change.
+void TMainForm::HistoryShowTimesExecute() {
+    QAction* action = Action(QStringLiteral("HistoryShowTimes"));
+    action->setChecked(!action->isChecked());
+}
 
 void TMainForm::ViewToolbarExecute() {
     toolbar_->setVisible(toolbar_->isHidden());

@@ -14,9 +14,9 @@
 #include "apps/othello/HistorySource.h"
 #include "apps/othello/MainActions.h"
 #include "framework/Primitives.h"
+#include "platform/gui/Actions.h"
 #include "platform/core/Stream.h"
 
-class QAction;
 class QActionGroup;
 class QFrame;
 class QLabel;
@@ -36,7 +36,7 @@ public:
     ~TMainForm() override;
 
     // nullptr for an unknown name.
-    QAction* Action(const QString& name) const;
+    TAction* Action(const QString& name) const;
 
     // Runs every update rule (each idle pass and before a menu opens).
     void UpdateActions();
@@ -121,8 +121,7 @@ private:
     // The game as it was when board setup began.
     std::unique_ptr<TMemoryStream> setupBackup_;
 
-    std::map<QString, QAction*> actions_;
-    std::map<QString, std::function<void()>> updateRules_;
+    TActionList* actionList_ = nullptr;
 
     QToolBar* toolbar_ = nullptr;
     QWidget* clientPanel_ = nullptr;

@@ -109,8 +109,8 @@ TEST(MainFormLayout, ToolbarButtonsAndHints) {
     for (const char* setup : {"btnClearBoard", "btnBlackPiece", "btnWhitePiece", "btnBlackTurn",
                               "btnWhiteTurn", "btnPause", "btnResume"})
         EXPECT_FALSE(form.findChild<QToolButton*>(setup)->icon().isNull()) << setup;
-    EXPECT_EQ(form.Action("GameNew")->property("category").toString(), "Game");
-    EXPECT_EQ(form.Action("BoardSizeLarge")->property("category").toString(), "BoardSize");
+    EXPECT_EQ(form.Action("GameNew")->Category, "Game");
+    EXPECT_EQ(form.Action("BoardSizeLarge")->Category, "BoardSize");
 }
 
 TEST(MainFormLayout, ShortcutsIncludingSecondaryOnes) {
