@@ -58,8 +58,8 @@ std::string AppendGameLogWithFallback(const std::string& programPath,
 void RunGameEnded(const TGameEndSteps& steps) {
     try {
         steps.appendLog();
-    } catch (const std::exception& error) {
-        steps.reportError(error);
+    } catch (...) {
+        steps.reportError(std::current_exception());
     }
     if (steps.askNewMatch())
         steps.startNewGame();

@@ -23,7 +23,7 @@ std::string AppendGameLogWithFallback(const std::string& programPath,
 // finished game is neither lost nor left without its offer.
 struct TGameEndSteps {
     std::function<void()> appendLog;
-    std::function<void(const std::exception&)> reportError;
+    std::function<void(std::exception_ptr)> reportError;
     std::function<bool()> askNewMatch;
     std::function<void()> startNewGame;
 };

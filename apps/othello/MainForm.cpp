@@ -29,7 +29,9 @@
 #include "apps/othello/HelpAddresses.h"
 #include "apps/othello/HistoryList.h"
 #include "apps/othello/MainConstants.h"
+#include "apps/dialogs/GameFinishDialog.h"
 #include "platform/gui/Actions.h"
+#include "platform/gui/Application.h"
 #include "tools/pictures/ResourceNames.h"
 
 namespace {
@@ -151,6 +153,10 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     move(119, 63);
     OpenAddress = [](const QString& address) { QDesktopServices::openUrl(QUrl(address)); };
+    LogProgramPath = QCoreApplication::applicationFilePath();
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (!data.isEmpty())
+        LogFallbackFolder = QDir(data).filePath(QStringLiteral("QUELLWICK"));
     PlaySound = [this](const QString& resource) {
         StopSounds();
         QSoundEffect*& effect = sounds_[resource];
@@ -570,10 +576,17 @@ void TMainForm::TimerTimer(IHistorySource& game, bool thinking) {
 }
 
 QString TMainForm::WriteGameLog(const std::string& record) {
-    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    const QString fallback = data.isEmpty() ? QString() : QDir(data).filePath(QStringLiteral("QUELLWICK"));
     return QString::fromStdString(AppendGameLogWithFallback(
-        QCoreApplication::applicationFilePath().toStdString(), fallback.toStdString(), record));
+        LogProgramPath.toStdString(), LogFallbackFolder.toStdString(), record));
+}
+
+void TMainForm::GameEnded(IGameRecordSource& game, uint8_t computerPlayer) {
+    RunGameEnded({
+        [&] { WriteGameLog(GetGameRecordText(game)); },
+        [](std::exception_ptr error) { Application().HandleException(error); },
+        [&] { return TGameFinishDialog::Execute(game.GetWinner(), computerPlayer); },
+        [this] { Action(QStringLiteral("GameNew"))->Execute(); },
+    });
 }
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {

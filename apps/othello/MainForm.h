@@ -69,9 +69,18 @@ public:
     // The clocks, every 250 ms while a game is played.
     void TimerTimer(IHistorySource& game, bool thinking);
 
+    // The game on the board has ended: its record goes to the log, then the finish dialog
+    // asks for a new match. A log that cannot be written is reported and the dialog comes
+    // all the same.
+    void GameEnded(IGameRecordSource& game, uint8_t computerPlayer);
+
     // Appends the record beside the program, else in the per-user data folder; returns the
     // file written, raises when neither can be.
     QString WriteGameLog(const std::string& record);
+    // The program file the log is named after, and the per-user folder that takes the log
+    // where the program's folder cannot.
+    QString LogProgramPath;
+    QString LogFallbackFolder;
 
     // Where the help commands send the browser; tests replace it.
     std::function<void(const QString& address)> OpenAddress;

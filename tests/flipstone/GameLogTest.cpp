@@ -82,7 +82,13 @@ TEST(GameEnded, LogErrorIsReportedAndTheFinishDialogStillComes) {
                           if (logFails)
                               throw EFOpenError("Cannot open file");
                       },
-                      [&](const std::exception& e) { steps.push_back(std::string("error: ") + e.what()); },
+                      [&](std::exception_ptr error) {
+                          try {
+                              std::rethrow_exception(error);
+                          } catch (const std::exception& e) {
+                              steps.push_back(std::string("error: ") + e.what());
+                          }
+                      },
                       [&] {
                           steps.push_back("dialog");
                           return yes;

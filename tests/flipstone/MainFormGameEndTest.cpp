@@ -1,0 +1,104 @@
+// test-kind: gui
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "apps/othello/MainForm.h"
+#include "platform/gui/Application.h"
+
+namespace {
+
+int argc = 1;
+char name[] = "flipstone-test";
+char* argv[] = {name, nullptr};
+QApplication app(argc, argv);
+
+struct FinishedGame : IGameRecordSource {
+    bool IsGameOver() override { return true; }
+    TPlayer GetWinner() override { return plSecond; }
+    uint32_t GetPieceCount(TPlayer player) override { return player == plSecond ? 40 : 9; }
+    TPlayer GetInitialTurn() override { return plSecond; }
+    int GetHistoryMoveCount() override { return 1; }
+    std::string GetMoveText(TPlayer player, int moveNo) override {
+        return moveNo == 1 ? (player == plSecond ? "F5" : "D6") : "";
+    }
+};
+
+// Presses the named button of the next modal dialog once it shows; what the dialog said is
+// left in `shown`.
+void PressInNextDialog(const char* button, bool& shown) {
+    auto* timer = new QTimer;
+    const QDeadlineTimer deadline(5000);
+    QObject::connect(timer, &QTimer::timeout, [timer, deadline, button, &shown] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        auto* target = dialog ? dialog->findChild<QPushButton*>(button) : nullptr;
+        if (target && dialog->isVisible()) {
+            shown = true;
+            target->click();
+        } else if (!deadline.hasExpired()) {
+            return;
+        }
+        timer->deleteLater();
+        timer->stop();
+    });
+    timer->start(5);
+}
+
+std::string Read(const QString& path) {
+    std::ifstream in(path.toStdString(), std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+struct GameEnd : ::testing::Test {
+    QTemporaryDir dir;
+    TMainForm form;
+    QStringList messages;
+    bool dialogShown = false;
+
+    void SetUp() override {
+        Application().SetMessageSink(
+            [this](const QString&, const QString& message) { messages << message; });
+        form.LogFallbackFolder = dir.filePath("data/QUELLWICK");
+    }
+    void TearDown() override { Application().SetMessageSink(nullptr); }
+};
+
+} // namespace
+
+TEST_F(GameEnd, RecordIsLoggedBeforeTheFinishDialog) {
+    form.LogProgramPath = dir.filePath("flipstone");
+    int newGames = 0;
+    form.Action("GameNew")->OnExecute = [&] { ++newGames; };
+    PressInNextDialog("btnYes", dialogShown);
+    FinishedGame game;
+    form.GameEnded(game, 1);
+    EXPECT_TRUE(dialogShown);
+    EXPECT_EQ(newGames, 1);
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_EQ(Read(dir.filePath("flipstone.log")), "BLACK (40-09): F5 D6\r\n");
+
+    PressInNextDialog("btnNo", dialogShown);
+    form.GameEnded(game, 1);
+    EXPECT_EQ(newGames, 1);
+    EXPECT_EQ(Read(dir.filePath("flipstone.log")), "BLACK (40-09): F5 D6\r\nBLACK (40-09): F5 D6\r\n");
+}
+
+TEST_F(GameEnd, UnwritableLogIsReportedAndTheFinishDialogStillComes) {
+    // Below a regular file nothing can be created, whoever runs the test.
+    std::ofstream(dir.filePath("plain").toStdString()).put('x');
+    form.LogProgramPath = dir.filePath("plain/flipstone");
+    form.LogFallbackFolder = dir.filePath("plain/data");
+    PressInNextDialog("btnNo", dialogShown);
+    FinishedGame game;
+    form.GameEnded(game, 1);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains("flipstone.log")) << messages[0].toStdString();
+    EXPECT_TRUE(dialogShown);
+}
