@@ -1,6 +1,8 @@
 #include "apps/othello/MainForm.h"
 
 #include <QActionGroup>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QStandardPaths>
@@ -26,6 +28,7 @@
 #include "apps/othello/DisplayTexts.h"
 #include "apps/othello/FormatTime.h"
 #include "apps/othello/GameLog.h"
+#include "apps/othello/GameRecord.h"
 #include "apps/othello/HelpAddresses.h"
 #include "apps/othello/HistoryList.h"
 #include "apps/othello/MainConstants.h"
@@ -185,6 +188,9 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
     CreateSetupBar();
     BindWindowCommands();
 
+    // Connected after the action list, so the actions are up to date when it runs.
+    connect(&Application(), &TApplication::Idle, this, &TMainForm::ApplicationEventsIdle);
+
     GameResize();
     UpdateActions();
 }
@@ -335,6 +341,8 @@ void TMainForm::CreateStateLine() {
     btnPause_->setIcon(QIcon(Glyph(pictures::kPauseGlyph)));
     btnResume_->setIcon(QIcon(Glyph(pictures::kResumeGlyph)));
     btnResume_->hide();
+    connect(btnPause_, &QToolButton::clicked, this, [this] { Action(QStringLiteral("ControlPause"))->Execute(); });
+    connect(btnResume_, &QToolButton::clicked, this, [this] { Action(QStringLiteral("ControlResume"))->Execute(); });
     elapsedTime_ = new QLabel(QStringLiteral("00:00"), timePanel_);
     elapsedTime_->setObjectName(QStringLiteral("ElapsedTime"));
     elapsedTime_->setFixedWidth(47);
@@ -663,4 +671,13 @@ void TMainForm::StopSounds() {
     for (auto& [name, effect] : sounds_)
         if (effect)
             effect->stop();
+}
+
+void TMainForm::ApplicationEventsIdle() {
+    btnPause_->setVisible(Action(QStringLiteral("ControlPause"))->isEnabled());
+    btnResume_->setVisible(Action(QStringLiteral("ControlResume"))->isEnabled());
+}
+
+void TMainForm::CopyGameRecord(IGameRecordSource& game) {
+    QGuiApplication::clipboard()->setText(QString::fromStdString(GetGameRecordText(game)));
 }

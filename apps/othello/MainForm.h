@@ -69,6 +69,9 @@ public:
     // The clocks, every 250 ms while a game is played.
     void TimerTimer(IHistorySource& game, bool thinking);
 
+    // "Copy to Clipboard": the record of the game on the board, as plain text.
+    void CopyGameRecord(IGameRecordSource& game);
+
     // The game on the board has ended: its record goes to the log, then the finish dialog
     // asks for a new match. A log that cannot be written is reported and the dialog comes
     // all the same.
@@ -98,6 +101,10 @@ private:
     void CreateSetupBar();
     void BindWindowCommands();
     void AddMenuEntries(QMenu* menu, const std::vector<TMenuEntry>& entries);
+
+    // After the update rules of an idle pass: the pause and resume buttons show while their
+    // commands are enabled.
+    void ApplicationEventsIdle();
 
     // Draws the current frame of the thinking animation.
     void ThinkIconPaint();

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
+#include <QToolButton>
 #include <QDeadlineTimer>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -101,4 +103,27 @@ TEST_F(GameEnd, UnwritableLogIsReportedAndTheFinishDialogStillComes) {
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].contains("flipstone.log")) << messages[0].toStdString();
     EXPECT_TRUE(dialogShown);
+}
+
+TEST_F(GameEnd, CopyPutsTheRecordOnTheClipboard) {
+    FinishedGame game;
+    form.CopyGameRecord(game);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "BLACK (40-09): F5 D6");
+}
+
+TEST_F(GameEnd, PauseAndResumeButtonsFollowTheirCommands) {
+    int pauses = 0;
+    form.Action("ControlPause")->OnExecute = [&] { ++pauses; };
+    form.Action("ControlPause")->OnUpdate = [&] { form.Action("ControlPause")->setEnabled(pauses == 0); };
+    form.Action("ControlResume")->OnUpdate = [&] { form.Action("ControlResume")->setEnabled(pauses > 0); };
+    auto* pause = form.findChild<QToolButton*>("btnPause");
+    auto* resume = form.findChild<QToolButton*>("btnResume");
+    emit Application().Idle();
+    EXPECT_FALSE(pause->isHidden());
+    EXPECT_TRUE(resume->isHidden());
+    pause->click();
+    emit Application().Idle();
+    EXPECT_EQ(pauses, 1);
+    EXPECT_TRUE(pause->isHidden());
+    EXPECT_FALSE(resume->isHidden());
 }
