@@ -124,6 +124,43 @@ private:
     void GameExitExecute();
     void HistoryCopyUpdate();
 
+    // Commands that drive the board control; defined and bound to their actions once the
+    // control stands in the window.
+    void GameNewExecute();
+    void GameOpenExecute();
+    void GameSaveExecute();
+    void GameSetupBoardExecute();
+    void GameSetupBoardUpdate();
+    void GameMemoryOptionsExecute();
+    void ControlPauseExecute();
+    void ControlPauseUpdate();
+    void ControlResumeExecute();
+    void ControlResumeUpdate();
+    void ComputerSuggestExecute();
+    void ComputerSuggestUpdate();
+    void ComputerPlayNowExecute();
+    void ComputerPlayNowUpdate();
+    void ComputerPlaysExecute(int computerPlayer); // None, Black, White, Both
+    void LevelExecute(int searchDepth);            // Easy, Medium, Difficult
+    void LevelCustomExecute();
+    void HistoryFirstExecute();
+    void HistoryBackwardExecute();
+    void HistoryFowardExecute();
+    void HistoryLastExecute();
+    void HistoryMoveToExecute(TPlayer player); // Black: / White: Move Here
+    void HistoryCopyExecute();
+    void BoardSizeExecute(int squareSize);
+    void RotateExecute(int angle);
+    void ViewSelectablePositionsExecute();
+    void ViewFullScreenExecute();
+    void HelpAboutExecute();
+    void btnNoMoveClick();
+    void btnPlaySelectionClick();
+    void btnClearSelectionClick();
+    void btnApplyChangesClick();
+    void btnRevertChangesClick();
+    void btnClearBoardClick();
+
     // Setup-bar toggle groups: the pieces may both be up, the turns never.
     void PieceButtonClicked(QToolButton* button);
     void TurnButtonClicked(QToolButton* button);
