@@ -315,6 +315,12 @@ public:
     virtual void EndUpdate();
     bool IsUpdating() const { return updateCount_ != 0; }
     virtual void ResetHistory();
+    // The first record of that player's move, the pending part of the move in progress, or none.
+    virtual TGameHistoryRec* FindMoveRec(TPlayer player, int moveNo);
+    // The evaluation after legal move index, seen from the side that plays it; 0 out of range.
+    virtual int GetMoveScore(int index);
+    // Shows a given path as the selection (a suggested move, for example).
+    void SetSelection(const TMovementPath& path);
 
 protected:
     // boardClass makes the game's positions; it stands in for the control's GetGameBoardClass
