@@ -1,0 +1,32 @@
+#include "tests/othello/support/gui/OthelloTesting.h"
+
+std::unique_ptr<TOthello> MakeShownOthello(int squareSize) {
+    EnsureApplication();
+    auto game = std::make_unique<TOthello>();
+    game->SetSquareSize(squareSize);
+    game->show();
+    DeliverPostedMessages();
+    return game;
+}
+
+void PlayFrom(TOthello& game, const std::string& text, TPlayer turn) {
+    game.SetBoardMode(gbmSetup);
+    game.SetComputerPlayer(0);
+    game.SetBoardAsText(text);
+    game.SetTurn(turn);
+    game.SetBoardMode(gbmPlay);
+    DeliverPostedMessages();
+}
+
+void StartNewGame(TOthello& game, uint8_t computerPlayer) {
+    game.SetBoardMode(gbmSetup);
+    game.SetComputerPlayer(computerPlayer);
+    game.Board().Reset();
+    game.SetBoardMode(gbmPlay);
+    DeliverPostedMessages();
+}
+
+QPoint SquareCenter(TOthello& game, int square) {
+    const TRect r = game.GetSquareRect(square);
+    return QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+}
