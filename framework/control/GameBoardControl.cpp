@@ -1749,29 +1749,3 @@ GB_NOTIFY(DoBoardModeChange, OnBoardModeChange)
 GB_NOTIFY(DoPauseStateChange, OnPauseStateChange)
 #undef GB_NOTIFY
 
-// ---- Records, scores and a given selection ----------------------------------------------
-
-TGameHistoryRec* TGameBoardControl::FindMoveRec(TPlayer player, int moveNo) {
-    const int i = gameHistory_->IndexOfMove(player, moveNo);
-    if (i >= 0)
-        return &gameHistory_->GetItem(i);
-    if (player == GetTurn() && !currentRec_->IsEmpty() && moveNo == GetMoveNumber())
-        return currentRec_.get();
-    return nullptr;
-}
-
-int TGameBoardControl::GetMoveScore(int index) {
-    if (index < 0 || index >= GetMoveCount())
-        return 0;
-    std::unique_ptr<TGameBoard> board = boardClass_.Create();
-    board->CopyAndPlay(*board_, index);
-    return -board->Evaluate();
-}
-
-void TGameBoardControl::SetSelection(const TMovementPath& path) {
-    if (path == selection_)
-        return;
-    selection_ = path;
-    RedrawSquares(false);
-    PostSelf(messages_.SelectionChange);
-}

@@ -315,12 +315,6 @@ public:
     virtual void EndUpdate();
     bool IsUpdating() const { return updateCount_ != 0; }
     virtual void ResetHistory();
-    // The first record of that player's move, the pending part of the move in progress, or none.
-    virtual TGameHistoryRec* FindMoveRec(TPlayer player, int moveNo);
-    // The evaluation after legal move index, seen from the side that plays it; 0 out of range.
-    virtual int GetMoveScore(int index);
-    // Shows a given path as the selection (a suggested move, for example).
-    void SetSelection(const TMovementPath& path);
 
     // History navigation and game commands. Hopstone posts a navigation and answers whether
     // it posted it; Flipstone navigates at once.
