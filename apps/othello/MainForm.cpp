@@ -25,7 +25,20 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QShowEvent>
+
+#include "apps/dialogs/AboutDialog.h"
+#include "apps/dialogs/MemoryOptionsDialog.h"
+#include "apps/dialogs/SaveQueryDialog.h"
+#include "apps/dialogs/SearchDepthDialog.h"
 #include "apps/othello/DisplayTexts.h"
+#include "apps/othello/GameFiles.h"
+#include "apps/settings/ProgramSettings.h"
+#include "platform/gui/MemoryStatus.h"
 #include "apps/othello/FormatTime.h"
 #include "apps/othello/GameLog.h"
 #include "apps/othello/GameRecord.h"
@@ -47,9 +60,9 @@ constexpr int RightSpacerWidth = 6;
 constexpr int TimePanelWidth = 151;
 constexpr int HistoryPanelWidth = 222;
 constexpr int SetupBarWidth = 131 + 2 * 2;
-// The board at its design size: squares of 50 pixels, margins 20, 25 and 30.
-constexpr int DesignBoardWidth = 8 * MediumSquareSize + 2 * 20;
-constexpr int DesignBoardHeight = 8 * MediumSquareSize + 25 + 30;
+// The answers of the save query.
+constexpr int QueryYes = 1;
+constexpr int QueryNo = 2;
 
 // Tahoma where it is installed, else the closest narrow face there is, so that the texts
 // keep to the widths the layout gives them.
@@ -184,18 +197,250 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
     CreateMenus();
     CreateToolbar();
     CreateStateLine();
+    CreateGame();
     CreateHistoryPanel();
     CreateSetupBar();
     BindWindowCommands();
+    BindBoardCommands();
+    BindGameEvents();
+
+    RunFileDialog = [](QFileDialog& dialog, QString& fileName) {
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return false;
+        fileName = dialog.selectedFiles().first();
+        return true;
+    };
+    openDialog_ = new QFileDialog(this, QStringLiteral("Load Game"), QString(),
+                                  QStringLiteral("Othello Game (*.oth);;All Files (*)"));
+    openDialog_->setObjectName(QStringLiteral("OpenDialog"));
+    openDialog_->setAcceptMode(QFileDialog::AcceptOpen);
+    openDialog_->setFileMode(QFileDialog::ExistingFile);
+    saveDialog_ = new QFileDialog(this, QStringLiteral("Save Game As"), QString(),
+                                  QStringLiteral("Othello Game (*.oth);;All Files (*)"));
+    saveDialog_->setObjectName(QStringLiteral("SaveDialog"));
+    saveDialog_->setAcceptMode(QFileDialog::AcceptSave);
+    saveDialog_->setFileMode(QFileDialog::AnyFile);
+    for (QFileDialog* dialog : {openDialog_, saveDialog_}) {
+        dialog->setDefaultSuffix(QStringLiteral("oth"));
+        // The same dialog on every desktop; it asks before replacing a file.
+        dialog->setOption(QFileDialog::DontUseNativeDialog);
+    }
+    const QStringList arguments = QCoreApplication::arguments();
+    CommandLine = arguments.mid(1);
 
     // Connected after the action list, so the actions are up to date when it runs.
     connect(&Application(), &TApplication::Idle, this, &TMainForm::ApplicationEventsIdle);
+    connect(&Application(), &TApplication::Deactivated, this, [this] { SetFullScreen(false); });
+    connect(timer_, &QTimer::timeout, this, &TMainForm::TimerTick);
+    // Key preview: the window sees every key of its own widgets first.
+    qApp->installEventFilter(this);
 
-    GameResize();
+    Application().Guard([this] { FormCreate(); });
     UpdateActions();
 }
 
-TMainForm::~TMainForm() = default;
+TMainForm::~TMainForm() {
+    qApp->removeEventFilter(this);
+    disconnect(&Application(), nullptr, this, nullptr);
+    // The board may stand on its own while full screen; it goes with the window.
+    if (game_ && game_->parent() != gameHost_)
+        delete game_;
+}
+
+void TMainForm::FormCreate() {
+    game_->SetMaxMemory(DefaultMaxMemory(TotalPhysicalMemory()));
+    connect(&Application(), &TApplication::ActiveFormChanged, this,
+            &TMainForm::ActiveScreenFormChange);
+    // TimePanel, StateInfo and HistoryTime: Qt paints every widget double-buffered already.
+    firstPlayer_ = plSecond;
+    try {
+        LoadSettings();
+    } catch (...) {
+        FitToContents();
+        throw;
+    }
+    FitToContents();
+}
+
+void TMainForm::LoadSettings() {
+    showHistory_ = true; // the layout shows the history panel
+    TFlipstoneSettings settings;
+    settings.WindowLeft = x();
+    settings.WindowTop = y();
+    settings.Toolbar = !toolbar_->isHidden();
+    settings.ShowHistory = showHistory_;
+    settings.ShowHistoryTime = Action(QStringLiteral("HistoryShowTimes"))->isChecked();
+    settings.ComputerPlayer = game_->ComputerPlayer();
+    settings.SearchDepth = game_->SearchDepth();
+    settings.MarkSelectablePositions = game_->MarkSelectableSquares();
+    settings.BoardAngle = game_->BoardAngle();
+    settings.BoardSquareSize = game_->SquareSize();
+    settings.EnableSounds = Action(QStringLiteral("ControlEnableSounds"))->isChecked();
+    settings.MaxMemory = game_->MaxMemory();
+    // Everything but the eight rows and columns of squares, for the largest size that fits.
+    const QSize chrome(width() - 8 * game_->SquareSize(), height() - 8 * game_->SquareSize());
+    std::exception_ptr error;
+    try {
+        ::LoadSettings(Application().Title(), settings.Table(),
+                       CurrentSettingLimits(chrome, TFlipstoneSettings::SmallestSquareSize));
+    } catch (...) {
+        // The values before the bad one are read; the rest keep their defaults.
+        error = std::current_exception();
+    }
+    move(settings.WindowLeft, settings.WindowTop);
+    toolbar_->setVisible(settings.Toolbar);
+    showHistory_ = settings.ShowHistory;
+    historyPanel_->setVisible(showHistory_ && boardSetupBar_->isHidden());
+    Action(QStringLiteral("HistoryShowTimes"))->setChecked(settings.ShowHistoryTime);
+    // Byte properties take the low 8 bits, as the board's own setters would.
+    game_->SetComputerPlayer(static_cast<uint8_t>(settings.ComputerPlayer));
+    game_->SetSearchDepth(static_cast<uint8_t>(settings.SearchDepth));
+    game_->SetMarkSelectableSquares(settings.MarkSelectablePositions);
+    game_->SetBoardAngle(settings.BoardAngle);
+    game_->SetSquareSize(settings.BoardSquareSize);
+    Action(QStringLiteral("ControlEnableSounds"))->setChecked(settings.EnableSounds);
+    game_->SetMaxMemory(settings.MaxMemory);
+    if (error)
+        std::rethrow_exception(error);
+}
+
+void TMainForm::SaveSettings() {
+    TFlipstoneSettings settings;
+    settings.WindowLeft = x();
+    settings.WindowTop = y();
+    settings.Toolbar = !toolbar_->isHidden();
+    // What the user chose, not the panel's visibility, which board setup changes.
+    settings.ShowHistory = showHistory_;
+    settings.ShowHistoryTime = Action(QStringLiteral("HistoryShowTimes"))->isChecked();
+    settings.ComputerPlayer = game_->ComputerPlayer();
+    settings.SearchDepth = game_->SearchDepth();
+    settings.MarkSelectablePositions = game_->MarkSelectableSquares();
+    settings.BoardAngle = game_->BoardAngle();
+    settings.BoardSquareSize = game_->SquareSize();
+    settings.EnableSounds = Action(QStringLiteral("ControlEnableSounds"))->isChecked();
+    settings.MaxMemory = game_->MaxMemory();
+    ::SaveSettings(Application().Title(), settings.Table());
+}
+
+void TMainForm::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    // Once: a window restored from its icon is shown again, and must not start a new game.
+    if (shown_ || event->spontaneous())
+        return;
+    shown_ = true;
+    Application().Guard([this] { FormShow(); });
+}
+
+void TMainForm::FormShow() {
+    UpdateCaption();
+    if (CommandLine.isEmpty()) {
+        game_->NewGame();
+        return;
+    }
+    game_->SetBoardMode(gbmPlay);
+    try {
+        LoadGameFromFile(*game_, CommandLine.first().toStdString(), Application().Title().toStdString());
+    } catch (...) {
+        game_->NewGame();
+        throw;
+    }
+}
+
+void TMainForm::closeEvent(QCloseEvent* event) {
+    bool canClose = false;
+    // A save that fails from the query is reported, and the window stays.
+    Application().Guard([&] { canClose = QuerySaveGame(); });
+    if (!canClose) {
+        event->ignore();
+        return;
+    }
+    FormClose();
+    event->accept();
+}
+
+void TMainForm::FormClose() {
+    disconnect(&Application(), &TApplication::ActiveFormChanged, this,
+               &TMainForm::ActiveScreenFormChange);
+    setupBackup_.reset();
+    SetFullScreen(false);
+    StopSounds();
+    SaveSettings();
+}
+
+bool TMainForm::QuerySaveGame() {
+    if (!game_->Modified())
+        return true;
+    const int answer = TSaveQueryDialog::Execute();
+    if (answer == QueryYes)
+        GameSaveExecute();
+    else if (answer == QueryNo)
+        game_->SetModified(false);
+    return !game_->Modified();
+}
+
+void TMainForm::ActiveScreenFormChange(QWidget* form) {
+    SetFullScreen(false);
+    if (form != this && game_->Playing()) {
+        dialogPaused_ = true;
+        game_->SetPaused(true);
+    } else if (form == this && dialogPaused_) {
+        dialogPaused_ = false;
+        game_->SetPaused(false);
+    }
+}
+
+bool TMainForm::FormKeyPress(int key) {
+    const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+    if (key == Qt::Key_Escape && fullScreen_) {
+        SetFullScreen(false);
+        return true;
+    }
+    // The window's default button (Enter) and cancel button (Esc), as the panel that shows
+    // has them.
+    QPushButton* button = nullptr;
+    if (!suggestionCommands_->isHidden())
+        button = enter ? btnPlaySelection_ : key == Qt::Key_Escape ? btnClearSelection_ : nullptr;
+    else if (!setupCommands_->isHidden())
+        button = enter ? btnApplyChanges_ : key == Qt::Key_Escape ? btnRevertChanges_ : nullptr;
+    else if (enter)
+        button = btnNoMove_;
+    if (!button || button->isHidden() || !button->isEnabled() || !button->isVisibleTo(this))
+        return false;
+    button->click();
+    return true;
+}
+
+void TMainForm::SetFullScreen(bool value) {
+    if (value == fullScreen_)
+        return;
+    fullScreen_ = value;
+    if (value) {
+        QPalette palette = game_->palette();
+        palette.setColor(QPalette::WindowText, Qt::white);
+        game_->setPalette(palette);
+        game_->SetBoardMarginColor(clBlack);
+        game_->SetBoardBorderColor(clNone);
+        savedSquareSize_ = game_->SquareSize();
+        game_->SetAutoSize(false);
+        game_->SetFixedSquareSize(false);
+        fullScreenPlacement_.Enter(game_, this);
+        turnIcon_->move(8, 8);
+        turnIcon_->show();
+        turnIcon_->raise();
+    } else {
+        turnIcon_->hide();
+        QPalette palette = game_->palette();
+        palette.setColor(QPalette::WindowText, Qt::black);
+        game_->setPalette(palette);
+        game_->SetBoardMarginColor(clBtnFace);
+        game_->SetBoardBorderColor(clBtnShadow);
+        game_->SetFixedSquareSize(true);
+        game_->SetSquareSize(savedSquareSize_);
+        fullScreenPlacement_.Leave(gameHost_, QPoint(0, stateInfo_->height()));
+        game_->SetAutoSize(true);
+        GameResize();
+    }
+}
 
 TAction* TMainForm::Action(const QString& name) const { return actionList_->Find(name); }
 
@@ -305,13 +550,14 @@ void TMainForm::CreateStateLine() {
     auto* line = TightLayout<QHBoxLayout>(stateInfo_);
 
     leftSpacer_ = Spacer(stateInfo_, LeftSpacerWidth, "LeftSpacer");
+    btnPlaySelection_ = CommandButton(nullptr, "btnPlaySelection", "Play Selection");
+    btnClearSelection_ = CommandButton(nullptr, "btnClearSelection", "Clear Selection");
+    btnApplyChanges_ = CommandButton(nullptr, "btnApplyChanges", "Apply Changes");
+    btnRevertChanges_ = CommandButton(nullptr, "btnRevertChanges", "Revert Changes");
     suggestionCommands_ =
-        CommandPanel(stateInfo_, "SuggestionCommands",
-                     CommandButton(nullptr, "btnPlaySelection", "Play Selection"),
-                     CommandButton(nullptr, "btnClearSelection", "Clear Selection"));
-    setupCommands_ = CommandPanel(stateInfo_, "SetupCommands",
-                                  CommandButton(nullptr, "btnApplyChanges", "Apply Changes"),
-                                  CommandButton(nullptr, "btnRevertChanges", "Revert Changes"));
+        CommandPanel(stateInfo_, "SuggestionCommands", btnPlaySelection_, btnClearSelection_);
+    setupCommands_ =
+        CommandPanel(stateInfo_, "SetupCommands", btnApplyChanges_, btnRevertChanges_);
     state_ = new QLabel(stateInfo_);
     state_->setObjectName(QStringLiteral("State"));
 
@@ -361,16 +607,52 @@ void TMainForm::CreateStateLine() {
     line->addWidget(timePanel_);
     line->addWidget(rightSpacer_);
 
-    board_ = new QWidget(gameHost_);
-    board_->setObjectName(QStringLiteral("Game"));
-    board_->setFixedSize(DesignBoardWidth, DesignBoardHeight);
-    piecesCount_ = new QLabel(board_);
+}
+
+void TMainForm::CreateGame() {
+    game_ = new TOthello(gameHost_);
+    game_->setObjectName(QStringLiteral("Game"));
+    // The values of the window layout replace the constructor's.
+    game_->BeginLoading();
+    game_->SetAutoSize(true);
+    game_->SetBoardBorderColor(clBtnShadow);
+    game_->SetBoardMarginColor(clBtnFace);
+    game_->SetBoardMarginTop(25);
+    game_->SetBoardMarginBottom(30);
+    game_->SetColor(clBlack);
+    game_->SetCoordinatesOffset(6);
+    game_->SetFixedSquareSize(true);
+    game_->setFont(TahomaBold(11));
+    game_->SetMarkerOffset(2);
+    game_->SetPositionScoreDisplay(slNone);
+    game_->SetSquareBorderColor(clNone);
+    game_->SetSquareSize(MediumSquareSize);
+    game_->SetThinkPriority(TThreadPriority::tpIdle);
+    game_->SetShowHint(false);
+    auto pattern = [](const char* file) {
+        TPicture picture;
+        picture.LoadFromFile(QString::fromLatin1(file));
+        return picture;
+    };
+    game_->SetSquarePattern(pattern(pictures::kOthelloSquarePattern));
+    game_->SetSquareSelectPattern(pattern(pictures::kOthelloSquareSelectPattern));
+    game_->SetSquareMarkPattern(pattern(pictures::kOthelloSquareMarkPattern));
+    game_->Loaded();
+    game_->move(0, StateInfoHeight);
+    // The board's size before its window exists, so the layout starts at the right size.
+    TPoint size;
+    game_->CalcBoardSize(game_->SquareSize(), size);
+    game_->setFixedSize(size.X, size.Y);
+    game_->installEventFilter(this);
+
+    piecesCount_ = new QLabel(game_);
     piecesCount_->setObjectName(QStringLiteral("PiecesCount"));
-    turnIcon_ = new QLabel(board_);
+    turnIcon_ = new QLabel(game_);
     turnIcon_->setObjectName(QStringLiteral("TurnIcon"));
     turnIcon_->setFixedSize(50, 50);
     turnIcon_->setAlignment(Qt::AlignCenter);
     turnIcon_->hide();
+    source_ = std::make_unique<TBoardSource>(*game_);
 }
 
 void TMainForm::CreateHistoryPanel() {
@@ -471,7 +753,6 @@ void TMainForm::BindWindowCommands() {
     bind("HelpRules", &TMainForm::HelpRulesExecute);
     bind("HelpHomePage", &TMainForm::HelpHomePageExecute);
     bind("GameExit", &TMainForm::GameExitExecute);
-    bind("HistoryCopy", nullptr, &TMainForm::HistoryCopyUpdate);
 }
 
 void TMainForm::UpdateActions() { actionList_->UpdateAll(); }
@@ -495,11 +776,10 @@ void TMainForm::HistoryShowUpdate() {
     action->setEnabled(boardSetupBar_->isHidden());
 }
 
-// The history list shows the times while this is ticked; it is rebuilt at the board's next
-// history change.
 void TMainForm::HistoryShowTimesExecute() {
     QAction* action = Action(QStringLiteral("HistoryShowTimes"));
     action->setChecked(!action->isChecked());
+    UpdateHistory();
 }
 
 void TMainForm::ViewToolbarExecute() {
@@ -520,13 +800,17 @@ void TMainForm::GameExitExecute() { close(); }
 
 void TMainForm::GameResize() {
     if (!fullScreen_) {
-        gameHost_->setFixedSize(board_->width() + 1, StateInfoHeight + board_->height());
+        gameHost_->setFixedSize(game_->width() + 1, StateInfoHeight + game_->height());
         stateInfo_->setGeometry(0, 0, gameHost_->width(), StateInfoHeight);
-        board_->move(0, StateInfoHeight);
+        game_->move(0, StateInfoHeight);
         for (QWidget* side : {historyPanel_, static_cast<QWidget*>(boardSetupBar_)})
             side->setGeometry(gameHost_->width(), 0, side->width(), gameHost_->height() + 1);
+        FitToContents();
     }
-    FitToContents();
+    // Centred in the margin under the squares.
+    const TRect& board = game_->BoardRect();
+    piecesCount_->move(board.Left,
+                       board.Bottom + (game_->BoardMarginBottom() - piecesCount_->height()) / 2);
 }
 
 void TMainForm::FitToContents() {
@@ -602,6 +886,17 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
         ThinkIconPaint();
         return true;
     }
+    if (watched == game_ && event->type() == QEvent::Resize && game_) {
+        GameResize();
+        return false;
+    }
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() == this) {
+        bool used = false;
+        Application().Guard([&] { used = FormKeyPress(static_cast<QKeyEvent*>(event)->key()); });
+        if (used)
+            return true;
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -634,7 +929,7 @@ void TMainForm::ArrangeForBoardMode(bool setupMode, TPlayer turn) {
         btnWhiteTurn_->setChecked(turn == plFirst);
         btnBlackTurn_->setChecked(turn != plFirst);
         timePanel_->hide();
-        findChild<QPushButton*>(QStringLiteral("btnRevertChanges"))->setVisible(setupBackup_ != nullptr);
+        btnRevertChanges_->setVisible(setupBackup_ != nullptr);
         state_->clear();
         boardSetupBar_->show();
         historyPanel_->hide();
@@ -676,8 +971,328 @@ void TMainForm::StopSounds() {
 void TMainForm::ApplicationEventsIdle() {
     btnPause_->setVisible(Action(QStringLiteral("ControlPause"))->isEnabled());
     btnResume_->setVisible(Action(QStringLiteral("ControlResume"))->isEnabled());
+    btnNoMove_->setVisible(!game_->IsComputerTurn() && game_->MustPlayNullMove());
+    btnNoMove_->setEnabled(game_->Playing());
 }
 
 void TMainForm::CopyGameRecord(IGameRecordSource& game) {
     QGuiApplication::clipboard()->setText(QString::fromStdString(GetGameRecordText(game)));
+}
+
+// ---- The board's events ----------------------------------------------------------------
+
+void TMainForm::BindGameEvents() {
+    // Errors of a handler go to the application's report, never into the event loop.
+    auto guarded = [this](void (TMainForm::*handler)()) {
+        return [this, handler](TGameBoardControl*) { Application().Guard([&] { (this->*handler)(); }); };
+    };
+    game_->OnBoardChange = guarded(&TMainForm::GameBoardChange);
+    game_->OnBoardModeChange = guarded(&TMainForm::GameBoardModeChange);
+    game_->OnGameEnded = guarded(&TMainForm::GameEndedHandler);
+    game_->OnHistoryChange = guarded(&TMainForm::GameHistoryChange);
+    game_->OnPlayingStateChange = guarded(&TMainForm::GamePlayingStateChange);
+    game_->OnSelectionChange = guarded(&TMainForm::GameSelectionChange);
+    game_->OnThinkEnd = guarded(&TMainForm::GameThinkEnd);
+    game_->OnTurnChange = guarded(&TMainForm::GameTurnChange);
+    game_->OnMove = [this](TOthello*, int) { GameMove(); };
+    game_->OnNullMove = [this](TOthello*) { GameNullMove(); };
+    game_->OnPositionClick = [this](TOthello*, int pos, bool& handled) { GamePositionClick(pos, handled); };
+}
+
+void TMainForm::UpdateCaption() {
+    UpdateCaption(game_->BoardMode() == gbmSetup, game_->ComputerPlayer(), game_->SearchDepth());
+}
+
+void TMainForm::UpdateStateText() {
+    UpdateStateText(game_->IsGameOver(), game_->GetWinner(), game_->GetTurn());
+}
+
+void TMainForm::UpdateHistory() { UpdateHistory(*source_); }
+
+void TMainForm::GameBoardChange() {
+    UpdatePiecesCount(static_cast<uint32_t>(game_->GetPieceCount(plSecond)),
+                      static_cast<uint32_t>(game_->GetPieceCount(plFirst)));
+    GameResize();
+}
+
+void TMainForm::GameBoardModeChange() {
+    UpdateCaption();
+    ArrangeForBoardMode(game_->BoardMode() == gbmSetup, game_->GetTurn());
+}
+
+void TMainForm::GameHistoryChange() { UpdateHistory(); }
+
+void TMainForm::GamePlayingStateChange() {
+    if (game_->Playing())
+        timer_->start();
+    else
+        timer_->stop();
+}
+
+void TMainForm::GameSelectionChange() {
+    if (ShowSuggestionCommands(game_->SelectionIsMove()))
+        UpdateStateText();
+}
+
+void TMainForm::GameThinkEnd() { thinkIcon_->hide(); }
+
+void TMainForm::GameTurnChange() {
+    elapsedTime_->setText(QString::fromStdString(FormatTime(game_->GetTurnTime(), false)));
+    timePanel_->setVisible(!game_->IsGameOver());
+    if (!timePanel_->isHidden())
+        timePanel_->repaint();
+    UpdateStateText();
+    UpdateTurnIcon(game_->GetTurn());
+}
+
+void TMainForm::TimerTick() { TimerTimer(*source_, game_->Thinking()); }
+
+void TMainForm::GameEndedHandler() { GameEnded(*source_, game_->ComputerPlayer()); }
+
+void TMainForm::GamePositionClick(int pos, bool& handled) {
+    if (fullScreen_ || game_->BoardMode() != gbmSetup)
+        return;
+    handled = true;
+    const uint8_t piece = btnBlackPiece_->isChecked() ? pvBlack : btnWhitePiece_->isChecked() ? pvWhite : pvEmpty;
+    game_->SetPiece(pos, game_->GetPiece(pos) == piece ? pvEmpty : piece);
+}
+
+// ---- Commands that drive the board -------------------------------------------------------
+
+void TMainForm::BindBoardCommands() {
+    auto bind = [this](const char* name, std::function<void()> execute,
+                       std::function<void()> update = nullptr) {
+        TAction* action = Action(QString::fromLatin1(name));
+        action->OnExecute = std::move(execute);
+        if (update)
+            action->OnUpdate = std::move(update);
+    };
+    auto enable = [this](const char* name, bool value) { Action(QString::fromLatin1(name))->setEnabled(value); };
+    auto tick = [this](const char* name, bool value) { Action(QString::fromLatin1(name))->setChecked(value); };
+
+    bind("GameNew", [this] { GameNewExecute(); });
+    bind("GameOpen", [this] { GameOpenExecute(); });
+    bind("GameSave", [this] { GameSaveExecute(); });
+    bind("GameSetupBoard", [this] { GameSetupBoardExecute(); }, [this] { GameSetupBoardUpdate(); });
+    bind("GameMemoryOptions", [this] { GameMemoryOptionsExecute(); });
+    bind("ControlPause", [this] { ControlPauseExecute(); }, [this] { ControlPauseUpdate(); });
+    bind("ControlResume", [this] { ControlResumeExecute(); }, [this] { ControlResumeUpdate(); });
+    bind("ComputerSuggest", [this] { ComputerSuggestExecute(); }, [this] { ComputerSuggestUpdate(); });
+    bind("ComputerPlayNow", [this] { ComputerPlayNowExecute(); }, [this] { ComputerPlayNowUpdate(); });
+    const std::pair<const char*, int> players[] = {
+        {"ComputerPlaysNone", 0}, {"ComputerPlaysWhite", 1}, {"ComputerPlaysBlack", 2}, {"ComputerPlaysBoth", 3}};
+    for (auto [name, player] : players)
+        bind(name, [this, player] { ComputerPlaysExecute(player); },
+             [this, tick, name, player] { tick(name, game_->ComputerPlayer() == player); });
+    const std::pair<const char*, int> levels[] = {
+        {"LevelEasy", EasyDepth}, {"LevelMedium", MediumDepth}, {"LevelDifficult", DifficultDepth}};
+    for (auto [name, depth] : levels)
+        bind(name, [this, depth] { LevelExecute(depth); },
+             [this, tick, name, depth] { tick(name, game_->SearchDepth() == depth); });
+    bind("LevelCustom", [this] { LevelCustomExecute(); }, [this, tick] {
+        const int depth = game_->SearchDepth();
+        tick("LevelCustom", depth != EasyDepth && depth != MediumDepth && depth != DifficultDepth);
+    });
+    bind("HistoryFirst", [this] { HistoryFirstExecute(); }, [this, enable] { enable("HistoryFirst", game_->CanUndo()); });
+    bind("HistoryBackward", [this] { HistoryBackwardExecute(); },
+         [this, enable] { enable("HistoryBackward", game_->CanUndo()); });
+    bind("HistoryFoward", [this] { HistoryFowardExecute(); }, [this, enable] { enable("HistoryFoward", game_->CanRedo()); });
+    bind("HistoryLast", [this] { HistoryLastExecute(); }, [this, enable] { enable("HistoryLast", game_->CanRedo()); });
+    const std::pair<const char*, TPlayer> moveHere[] = {{"HistoryMoveToBlack", plSecond}, {"HistoryMoveToWhite", plFirst}};
+    for (auto [name, player] : moveHere)
+        bind(name, [this, player] { HistoryMoveToExecute(player); }, [this, enable, name, player] {
+            enable(name, game_->CanGotoMove(player, SelectedHistoryRow() + 1));
+        });
+    bind("HistoryCopy", [this] { HistoryCopyExecute(); }, [this] { HistoryCopyUpdate(); });
+    const std::pair<const char*, int> sizes[] = {
+        {"BoardSizeSmall", SmallSquareSize}, {"BoardSizeMedium", MediumSquareSize}, {"BoardSizeLarge", LargeSquareSize}};
+    for (auto [name, size] : sizes)
+        bind(name, [this, size] { BoardSizeExecute(size); },
+             [this, tick, name, size] { tick(name, game_->SquareSize() == size); });
+    const std::pair<const char*, int> angles[] = {
+        {"Rotate000", 0}, {"Rotate090", 90}, {"Rotate180", 180}, {"Rotate270", 270}};
+    for (auto [name, angle] : angles)
+        bind(name, [this, angle] { RotateExecute(angle); },
+             [this, tick, name, angle] { tick(name, game_->BoardAngle() == angle); });
+    bind("RotateClockwise", [this] { RotateExecute(game_->BoardAngle() + 90); });
+    bind("RotateConterClockwise", [this] { RotateExecute(game_->BoardAngle() - 90); });
+    bind("ViewSelectablePositions", [this] { ViewSelectablePositionsExecute(); },
+         [this, tick] { tick("ViewSelectablePositions", game_->MarkSelectableSquares()); });
+    bind("ViewFullScreen", [this] { ViewFullScreenExecute(); });
+    bind("HelpAbout", [this] { HelpAboutExecute(); });
+
+    auto click = [this](QPushButton* button, void (TMainForm::*handler)()) {
+        connect(button, &QPushButton::clicked, this, [this, handler] { Application().Guard([&] { (this->*handler)(); }); });
+    };
+    click(btnNoMove_, &TMainForm::btnNoMoveClick);
+    click(btnPlaySelection_, &TMainForm::btnPlaySelectionClick);
+    click(btnClearSelection_, &TMainForm::btnClearSelectionClick);
+    click(btnApplyChanges_, &TMainForm::btnApplyChangesClick);
+    click(btnRevertChanges_, &TMainForm::btnRevertChangesClick);
+    auto* clearBoard = findChild<QToolButton*>(QStringLiteral("btnClearBoard"));
+    connect(clearBoard, &QToolButton::clicked, this, [this] { Application().Guard([this] { btnClearBoardClick(); }); });
+}
+
+int TMainForm::SelectedHistoryRow() const {
+    const QList<QTreeWidgetItem*> selected = history_->selectedItems();
+    return selected.isEmpty() ? -1 : history_->indexOfTopLevelItem(selected.first());
+}
+
+void TMainForm::GameNewExecute() {
+    if (QuerySaveGame())
+        game_->NewGame();
+}
+
+// The game is paused while a file dialog is open, and runs on whatever the dialog did.
+void TMainForm::WithFileDialog(QFileDialog& dialog, const std::function<void(const std::string&)>& use) {
+    if (game_->Playing()) {
+        dialogPaused_ = true;
+        game_->SetPaused(true);
+    }
+    auto resume = [this] {
+        if (dialogPaused_) {
+            dialogPaused_ = false;
+            game_->SetPaused(false);
+        }
+    };
+    try {
+        QString fileName;
+        if (RunFileDialog(dialog, fileName)) {
+            dialog.selectFile(fileName);
+            use(fileName.toStdString());
+        }
+    } catch (...) {
+        resume();
+        throw;
+    }
+    resume();
+}
+
+void TMainForm::GameOpenExecute() {
+    SetFullScreen(false);
+    if (!QuerySaveGame())
+        return;
+    WithFileDialog(*openDialog_, [this](const std::string& fileName) {
+        LoadGameFromFile(*game_, fileName, Application().Title().toStdString());
+    });
+}
+
+void TMainForm::GameSaveExecute() {
+    SetFullScreen(false);
+    WithFileDialog(*saveDialog_, [this](const std::string& fileName) {
+        SaveGameToFile(*game_, fileName, Application().Title().toStdString());
+    });
+}
+
+void TMainForm::GameSetupBoardExecute() {
+    if (setupBackup_)
+        setupBackup_->Clear();
+    else
+        setupBackup_ = std::make_unique<TMemoryStream>();
+    SaveGameToStream(*game_, *setupBackup_);
+    setupBackup_->SetPosition(0);
+    game_->SetBoardMode(gbmSetup);
+}
+
+void TMainForm::GameSetupBoardUpdate() {
+    Action(QStringLiteral("GameSetupBoard"))->setEnabled(game_->BoardMode() == gbmPlay);
+}
+
+void TMainForm::GameMemoryOptionsExecute() {
+    int mb = static_cast<int>(game_->MaxMemory() / 1048576u);
+    if (TMemoryOptionsDialog::Execute(mb))
+        game_->SetMaxMemory(static_cast<uint32_t>(mb) * 1048576u);
+}
+
+void TMainForm::ControlPauseExecute() { game_->SetPaused(true); }
+
+void TMainForm::ControlPauseUpdate() { Action(QStringLiteral("ControlPause"))->setEnabled(game_->Playing()); }
+
+void TMainForm::ControlResumeExecute() { game_->SetPaused(false); }
+
+void TMainForm::ControlResumeUpdate() {
+    Action(QStringLiteral("ControlResume"))
+        ->setEnabled(game_->BoardMode() == gbmPlay && game_->Paused() && !game_->IsGameOver());
+}
+
+void TMainForm::ComputerSuggestExecute() {
+    // The search runs here, in the window's thread, to its end.
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    try {
+        game_->SelectMoveIndex(game_->SuggestMove(255));
+    } catch (...) {
+        QGuiApplication::restoreOverrideCursor();
+        throw;
+    }
+    QGuiApplication::restoreOverrideCursor();
+}
+
+void TMainForm::ComputerSuggestUpdate() {
+    Action(QStringLiteral("ComputerSuggest"))->setEnabled(game_->Playing() && !game_->IsComputerTurn());
+}
+
+void TMainForm::ComputerPlayNowExecute() { game_->PlayNow(); }
+
+void TMainForm::ComputerPlayNowUpdate() { Action(QStringLiteral("ComputerPlayNow"))->setEnabled(game_->Thinking()); }
+
+void TMainForm::ComputerPlaysExecute(int computerPlayer) {
+    game_->SetComputerPlayer(static_cast<uint8_t>(computerPlayer));
+    UpdateCaption();
+}
+
+void TMainForm::LevelExecute(int searchDepth) {
+    game_->SetSearchDepth(searchDepth);
+    UpdateCaption();
+}
+
+void TMainForm::LevelCustomExecute() {
+    int depth = game_->SearchDepth();
+    if (!TSearchDepthDialog::Execute(depth))
+        return;
+    game_->SetSearchDepth(depth);
+    UpdateCaption();
+}
+
+void TMainForm::HistoryFirstExecute() { game_->UndoAll(); }
+void TMainForm::HistoryBackwardExecute() { game_->Undo(); }
+void TMainForm::HistoryFowardExecute() { game_->Redo(); }
+void TMainForm::HistoryLastExecute() { game_->RedoAll(); }
+
+void TMainForm::HistoryMoveToExecute(TPlayer player) { game_->GotoMove(player, SelectedHistoryRow() + 1); }
+
+void TMainForm::HistoryCopyExecute() { CopyGameRecord(*source_); }
+
+void TMainForm::BoardSizeExecute(int squareSize) { game_->SetSquareSize(squareSize); }
+
+void TMainForm::RotateExecute(int angle) { game_->SetBoardAngle(angle); }
+
+void TMainForm::ViewSelectablePositionsExecute() {
+    game_->SetMarkSelectableSquares(!game_->MarkSelectableSquares());
+}
+
+void TMainForm::ViewFullScreenExecute() { SetFullScreen(true); }
+
+void TMainForm::HelpAboutExecute() { TAboutDialog::Execute(); }
+
+void TMainForm::btnNoMoveClick() { game_->PlayNullMove(); }
+void TMainForm::btnPlaySelectionClick() { game_->PlaySelection(); }
+void TMainForm::btnClearSelectionClick() { game_->ClearSelection(); }
+
+void TMainForm::btnApplyChangesClick() {
+    setupBackup_.reset();
+    game_->SetTurn(btnBlackTurn_->isChecked() ? plSecond : plFirst);
+    game_->SetBoardMode(gbmPlay);
+}
+
+void TMainForm::btnRevertChangesClick() {
+    game_->SetBoardMode(gbmPlay);
+    if (setupBackup_)
+        LoadGameFromStream(*game_, *setupBackup_);
+    setupBackup_.reset();
+}
+
+void TMainForm::btnClearBoardClick() {
+    game_->ClearBoard();
+    btnBlackTurn_->setChecked(true);
+    btnWhiteTurn_->setChecked(false);
 }

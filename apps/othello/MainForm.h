@@ -11,13 +11,17 @@
 #include <string>
 #include <vector>
 
+#include "apps/othello/BoardSource.h"
 #include "apps/othello/HistorySource.h"
 #include "apps/othello/MainActions.h"
 #include "framework/Primitives.h"
-#include "platform/gui/Actions.h"
+#include "games/othello/control/Othello.h"
 #include "platform/core/Stream.h"
+#include "platform/gui/Actions.h"
+#include "platform/gui/FullScreen.h"
 
 class QActionGroup;
+class QFileDialog;
 class QFrame;
 class QLabel;
 class QMenu;
@@ -32,11 +36,31 @@ class QWidget;
 class TMainForm : public QMainWindow {
     Q_OBJECT
 public:
+    // Creates the window (FormCreate: memory limit, hooks, settings). An error reading the
+    // settings is reported and the window goes on with the values it has.
     explicit TMainForm(QWidget* parent = nullptr);
     ~TMainForm() override;
 
     // nullptr for an unknown name.
     TAction* Action(const QString& name) const;
+
+    // The board control.
+    TOthello& Game() { return *game_; }
+
+    // The program's arguments after its name; the first one names a game file that the first
+    // showing opens. Taken from the application when the window is created.
+    QStringList CommandLine;
+
+    // Shows a file dialog modally; true with the chosen name. Tests replace it.
+    std::function<bool(QFileDialog& dialog, QString& fileName)> RunFileDialog;
+
+    // The save query when the game is modified; true when the game may be discarded.
+    bool QuerySaveGame();
+    void SetFullScreen(bool value);
+    bool IsFullScreen() const { return fullScreen_; }
+    bool DialogPaused() const { return dialogPaused_; }
+    // The game saved when board setup began, or none.
+    const TMemoryStream* SetupBackup() const { return setupBackup_.get(); }
 
     // Runs every update rule (each idle pass and before a menu opens).
     void UpdateActions();
@@ -46,6 +70,10 @@ public:
     void FitToContents();
 
     // The display of the game on the board; the board's change events call these.
+    void UpdateCaption();
+    void UpdateStateText();
+    void UpdateHistory();
+    // The same from given values.
     void UpdateCaption(bool setupMode, int computerPlayer, int searchDepth);
     void UpdateStateText(bool gameOver, TPlayer winner, TPlayer turn);
     void UpdateHistory(IHistorySource& game);
@@ -90,8 +118,39 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The window's life: creation, the first showing, closing.
+    void FormCreate();
+    void FormShow();
+    void FormClose();
+    void LoadSettings();
+    void SaveSettings();
+    // The board as the window layout stores it, and its events bound to the handlers.
+    void CreateGame();
+    void BindGameEvents();
+    void BindBoardCommands();
+
+    // Another of the program's windows, or this one again, became the active one.
+    void ActiveScreenFormChange(QWidget* form);
+    // Esc leaves full screen; Enter and Esc reach the default and cancel buttons of the
+    // panel that shows. True when the key was used.
+    bool FormKeyPress(int key);
+
+    // The board control's events.
+    void GameBoardChange();
+    void GameBoardModeChange();
+    void GameHistoryChange();
+    void GamePlayingStateChange();
+    void GameSelectionChange();
+    void GameThinkEnd();
+    void GameTurnChange();
+    void GamePositionClick(int pos, bool& handled);
+    void GameEndedHandler();
+    void TimerTick();
+
     void LoadImages();
     void CreateActions();
     void CreateMenus();
@@ -124,8 +183,7 @@ private:
     void GameExitExecute();
     void HistoryCopyUpdate();
 
-    // Commands that drive the board control; defined and bound to their actions once the
-    // control stands in the window.
+    // Commands that drive the board control.
     void GameNewExecute();
     void GameOpenExecute();
     void GameSaveExecute();
@@ -161,6 +219,11 @@ private:
     void btnRevertChangesClick();
     void btnClearBoardClick();
 
+    // The row selected in the history list; -1 for none.
+    int SelectedHistoryRow() const;
+    // Pauses a running game for the dialog; use gets the chosen file name.
+    void WithFileDialog(QFileDialog& dialog, const std::function<void(const std::string&)>& use);
+
     // Setup-bar toggle groups: the pieces may both be up, the turns never.
     void PieceButtonClicked(QToolButton* button);
     void TurnButtonClicked(QToolButton* button);
@@ -191,8 +254,19 @@ private:
     QToolButton* btnPause_ = nullptr;
     QToolButton* btnResume_ = nullptr;
     QLabel* elapsedTime_ = nullptr;
-    // Stands where the board control goes; the board's size drives the layout.
-    QWidget* board_ = nullptr;
+    // The board control; its size drives the layout.
+    TOthello* game_ = nullptr;
+    std::unique_ptr<TBoardSource> source_;
+    TFullScreenPlacement fullScreenPlacement_;
+    int savedSquareSize_ = 0;
+    QFileDialog* openDialog_ = nullptr;
+    QFileDialog* saveDialog_ = nullptr;
+    QPushButton* btnPlaySelection_ = nullptr;
+    QPushButton* btnClearSelection_ = nullptr;
+    QPushButton* btnApplyChanges_ = nullptr;
+    QPushButton* btnRevertChanges_ = nullptr;
+    bool shown_ = false;
+    bool closing_ = false;
     QLabel* piecesCount_ = nullptr;
     QLabel* turnIcon_ = nullptr;
     QWidget* historyPanel_ = nullptr;
