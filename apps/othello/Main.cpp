@@ -17,7 +17,6 @@ int main(int argc, char* argv[]) {
 
     // The only window made at start; the dialogs come and go with their commands.
     TMainForm form;
-    Application().SetMainForm(&form);
     form.show();
     return app.exec();
 }

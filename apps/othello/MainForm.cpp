@@ -60,9 +60,6 @@ constexpr int RightSpacerWidth = 6;
 constexpr int TimePanelWidth = 151;
 constexpr int HistoryPanelWidth = 222;
 constexpr int SetupBarWidth = 131 + 2 * 2;
-// The answers of the save query.
-constexpr int QueryYes = 1;
-constexpr int QueryNo = 2;
 
 // Tahoma where it is installed, else the closest narrow face there is, so that the texts
 // keep to the widths the layout gives them.
@@ -235,6 +232,8 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
     // Key preview: the window sees every key of its own widgets first.
     qApp->installEventFilter(this);
 
+    // Dialogs centre over this window and give it the focus back.
+    Application().SetMainForm(this);
     Application().Guard([this] { FormCreate(); });
     UpdateActions();
 }
@@ -371,9 +370,9 @@ bool TMainForm::QuerySaveGame() {
     if (!game_->Modified())
         return true;
     const int answer = TSaveQueryDialog::Execute();
-    if (answer == QueryYes)
+    if (answer == mrYes)
         GameSaveExecute();
-    else if (answer == QueryNo)
+    else if (answer == mrNo)
         game_->SetModified(false);
     return !game_->Modified();
 }
@@ -1157,7 +1156,10 @@ void TMainForm::WithFileDialog(QFileDialog& dialog, const std::function<void(con
     };
     try {
         QString fileName;
-        if (RunFileDialog(dialog, fileName)) {
+        const bool chosen = RunFileDialog(dialog, fileName);
+        // Nothing activates the window again once a modal dialog is gone.
+        activateWindow();
+        if (chosen) {
             dialog.selectFile(fileName);
             use(fileName.toStdString());
         }

@@ -1,0 +1,497 @@
+// test-kind: gui threaded
+// The main window with its board: start-up, settings, closing, the automatic pause, moves
+// as the window shows them, board setup, files and the commands' states.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QSettings>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <fstream>
+#include <iterator>
+#include <memory>
+
+#include "apps/othello/MainForm.h"
+#include "apps/settings/SettingsTable.h"
+#include "platform/gui/Application.h"
+#include "platform/gui/MemoryStatus.h"
+#include "tests/flipstone/support/gui/WindowTesting.h"
+
+namespace {
+
+int argc = 1;
+char name[] = "flipstone-test";
+char* argv[] = {name, nullptr};
+QApplication app(argc, argv);
+const bool titled = (Application().SetTitle("Flipstone"), true);
+
+
+std::string Read(const QString& path) {
+    std::ifstream in(path.toStdString(), std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+struct MainWindow : ::testing::Test {
+    QTemporaryDir dir;
+    QString settingsFile = UseFreshSettingsFolder();
+    std::unique_ptr<TMainForm> form;
+    QStringList messages;
+    QStringList sounds;
+
+    void SetUp() override {
+        Application().SetMessageSink([this](const QString&, const QString& message) { messages << message; });
+    }
+    void TearDown() override {
+        form.reset();
+        Application().SetMessageSink(nullptr);
+    }
+    // Settings as a user or an older version left them.
+    void Store(const QString& lines) {
+        QDir().mkpath(QFileInfo(settingsFile).absolutePath());
+        QFile file(settingsFile);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(("[General]\n" + lines).toUtf8());
+    }
+    void Create(QStringList commandLine = {}) {
+        form = std::make_unique<TMainForm>();
+        form->CommandLine = commandLine;
+        form->PlaySound = [this](const QString& sound) { sounds << QFileInfo(sound).fileName(); };
+        form->LogProgramPath = dir.filePath("flipstone");
+    }
+    void Show(QStringList commandLine = {}) {
+        Create(commandLine);
+        form->show();
+        DeliverPostedMessages();
+    }
+    TOthello& Game() { return form->Game(); }
+    QWidget* Child(const char* name) { return form->findChild<QWidget*>(name); }
+    QString Text(const char* name) { return form->findChild<QLabel*>(name)->text(); }
+    TAction* Act(const char* name) { return form->Action(name); }
+    bool Enabled(const char* name) {
+        form->UpdateActions();
+        return Act(name)->isEnabled();
+    }
+    bool Ticked(const char* name) {
+        form->UpdateActions();
+        return Act(name)->isChecked();
+    }
+    void Click(int square) {
+        const TRect r = Game().GetSquareRect(square);
+        QTest::mouseClick(&Game(), Qt::LeftButton, {}, QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+        DeliverPostedMessages();
+    }
+    // As a user does: the update rules ran at the last idle pass.
+    void Trigger(const char* name) {
+        emit Application().Idle();
+        Act(name)->trigger();
+        DeliverPostedMessages();
+        emit Application().Idle();
+    }
+    QStringList Rows() {
+        auto* list = form->findChild<QTreeWidget*>("History");
+        QStringList rows;
+        for (int i = 0; i < list->topLevelItemCount(); ++i)
+            rows << list->topLevelItem(i)->text(1).section(' ', 0, 0) + "|" +
+                        list->topLevelItem(i)->text(2).section(' ', 0, 0);
+        return rows;
+    }
+    // Two humans: nothing moves unless the test moves.
+    void ShowForTwoHumans() {
+        Store("Computer%20Player=0\n");
+        Show();
+    }
+    // The file dialogs answer with name (empty: cancelled).
+    void AnswerFileDialogs(const QString& name) {
+        form->RunFileDialog = [name](QFileDialog&, QString& chosen) {
+            chosen = name;
+            return !name.isEmpty();
+        };
+    }
+};
+
+} // namespace
+
+TEST_F(MainWindow, FirstStartShowsANewGameAgainstTheComputer) {
+    Show();
+    EXPECT_EQ(form->windowTitle(), "Flipstone - Human vs. Computer (Medium)");
+    EXPECT_EQ(Game().BoardMode(), gbmPlay);
+    EXPECT_TRUE(Game().Playing());
+    EXPECT_EQ(Text("State"), "Black player's turn...");
+    EXPECT_EQ(Text("PiecesCount"), "Black Pieces:  2     White Pieces:  2");
+    EXPECT_EQ(form->pos(), QPoint(119, 63));
+    EXPECT_EQ(Game().SquareSize(), 50);
+    EXPECT_EQ(Game().MaxMemory(), DefaultMaxMemory(TotalPhysicalMemory()));
+    EXPECT_FALSE(Game().Modified());
+    EXPECT_TRUE(messages.isEmpty());
+    // Board below the state line, counter centred in the margin under the squares.
+    EXPECT_EQ(Game().pos(), QPoint(0, Child("StateInfo")->height()));
+    const QWidget* counter = Child("PiecesCount");
+    EXPECT_GT(counter->y(), Game().BoardRect().Bottom);
+    EXPECT_LT(counter->y() + counter->height(), Game().height());
+}
+
+TEST_F(MainWindow, GameFileOnTheCommandLineOpensOrLeavesANewGameWithItsError) {
+    ShowForTwoHumans();
+    Click(D3);
+    AnswerFileDialogs(dir.filePath("game.oth"));
+    Trigger("GameSave");
+    ASSERT_TRUE(QFile::exists(dir.filePath("game.oth")));
+    form.reset();
+
+    Show({dir.filePath("game.oth"), dir.filePath("ignored.oth")});
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_EQ(Rows(), (QStringList{"D3|"}));
+    EXPECT_EQ(Game().GetTurn(), plFirst);
+    form.reset();
+
+    std::ofstream(dir.filePath("other.oth").toStdString()) << "not a game";
+    for (const QString& bad : {dir.filePath("missing.oth"), dir.filePath("other.oth")}) {
+        messages.clear();
+        Show({bad});
+        ASSERT_EQ(messages.size(), 1) << bad.toStdString();
+        if (bad.endsWith("other.oth")) {
+            EXPECT_EQ(messages[0], "Invalid Flipstone File");
+        }
+        EXPECT_EQ(Game().BoardMode(), gbmPlay);
+        EXPECT_EQ(Text("PiecesCount"), "Black Pieces:  2     White Pieces:  2");
+        EXPECT_TRUE(Rows().isEmpty());
+        form.reset();
+    }
+}
+
+TEST_F(MainWindow, StoredValuesGoThroughTheBoardsRulesAndAreWrittenBackOnClose) {
+    Store("Window%20Left=300\nToolbar=2\nComputer%20Player=7\nSearch%20Depth=300\n"
+          "Board%20Angle=450\nBoard%20Square%20Size=0\nMax%20Memory=4294967295\n");
+    Show();
+    EXPECT_EQ(form->x(), 300);
+    EXPECT_EQ(Game().ComputerPlayer(), 1);
+    EXPECT_EQ(Game().SearchDepth(), 44);
+    EXPECT_EQ(Game().BoardAngle(), 90);
+    EXPECT_EQ(Game().SquareSize(), 50);
+    // Clamped to what the memory dialog offers.
+    EXPECT_EQ(Game().MaxMemory(), TotalPhysicalMemory() / 1048576u * 1048576u);
+    EXPECT_TRUE(form->close());
+
+    QSettings stored(settingsFile, QSettings::IniFormat);
+    EXPECT_EQ(stored.allKeys().size(), 12);
+    EXPECT_EQ(stored.value("Toolbar").toInt(), 1);
+    EXPECT_EQ(stored.value("Search Depth").toInt(), 44);
+    EXPECT_EQ(stored.value("Board Square Size").toInt(), 50);
+    EXPECT_EQ(stored.value("Show History").toInt(), 1);
+    EXPECT_EQ(stored.value("Window Top").toInt(), 63);
+}
+
+TEST_F(MainWindow, AWronglyTypedValueIsReportedAndTheLaterOnesKeepTheirDefaults) {
+    Store("Window%20Left=200\nShow%20History%20Time=yes\nSearch%20Depth=12\n");
+    Show();
+    EXPECT_EQ(messages, (QStringList{"Invalid data type for 'Show History Time'"}));
+    EXPECT_EQ(form->x(), 200);
+    EXPECT_EQ(Game().SearchDepth(), 8);
+    EXPECT_TRUE(Game().Playing());
+}
+
+TEST_F(MainWindow, ClosingAnUnsavedGameAsksFirst) {
+    ShowForTwoHumans();
+    Click(D3);
+    ASSERT_TRUE(Game().Modified());
+
+    PressInNextDialog("btnCancel");
+    EXPECT_FALSE(form->close());
+    EXPECT_TRUE(form->isVisible());
+
+    // Yes, then a cancelled save dialog: the game stays.
+    AnswerFileDialogs("");
+    PressInNextDialog("btnYes");
+    EXPECT_FALSE(form->close());
+    EXPECT_TRUE(Game().Modified());
+
+    // A save that fails is reported and keeps the window open.
+    AnswerFileDialogs(dir.filePath("no/such/folder/game.oth"));
+    PressInNextDialog("btnYes");
+    EXPECT_FALSE(form->close());
+    EXPECT_EQ(messages.size(), 1);
+
+    PressInNextDialog("btnNo");
+    EXPECT_TRUE(form->close());
+    EXPECT_FALSE(Game().Modified());
+    EXPECT_TRUE(QFile::exists(settingsFile));
+}
+
+TEST_F(MainWindow, AnotherWindowPausesAPlayingGameAndItsClosingResumesIt) {
+    Show();
+    form->activateWindow();
+    ASSERT_TRUE(WaitFor([&] { return Application().ActiveForm() == form.get(); }));
+    bool pausedMeanwhile = false;
+    WhenModal([&](QWidget* dialog) {
+        WaitFor([&] { return Application().ActiveForm() == dialog; });
+        pausedMeanwhile = Game().Paused() && form->DialogPaused();
+        dialog->close();
+    });
+    Trigger("HelpAbout");
+    EXPECT_TRUE(pausedMeanwhile);
+    EXPECT_TRUE(WaitFor([&] { return !Game().Paused(); }));
+    EXPECT_FALSE(form->DialogPaused());
+
+    // A pause of the user's own stays.
+    Trigger("ControlPause");
+    WhenModal([](QWidget* dialog) { dialog->close(); });
+    Trigger("HelpAbout");
+    WaitFor([&] { return Application().ActiveForm() == form.get(); }, 2000);
+    DeliverPostedMessages();
+    EXPECT_TRUE(Game().Paused());
+    EXPECT_FALSE(form->DialogPaused());
+}
+
+TEST_F(MainWindow, AHumanMoveAndTheComputersReplyAsTheWindowShowsThem) {
+    Show();
+    Click(D3);
+    // The computer's answer depends on the clock (its ties are broken by the tick count).
+    ASSERT_TRUE(WaitFor([&] { return Rows().size() == 1 && Rows()[0].startsWith("D3|") && !Rows()[0].endsWith("|"); }));
+    DeliverPostedMessages();
+    EXPECT_EQ(Text("PiecesCount"), "Black Pieces:  3     White Pieces:  3");
+    EXPECT_EQ(Text("State"), "Black player's turn...");
+    EXPECT_EQ(sounds, (QStringList{"MOVE.wav", "MOVE.wav"}));
+    EXPECT_TRUE(Enabled("HistoryBackward"));
+    EXPECT_TRUE(Enabled("HistoryCopy"));
+    EXPECT_TRUE(Game().Modified());
+
+    // Taking Black's move back shows it with Black to move; the computer waits.
+    Trigger("HistoryBackward");
+    Trigger("HistoryBackward");
+    EXPECT_EQ(Game().GetTurn(), plSecond);
+    EXPECT_EQ(Text("PiecesCount"), "Black Pieces:  2     White Pieces:  2");
+    EXPECT_TRUE(Enabled("HistoryFoward"));
+    EXPECT_EQ(Rows().size(), 1);
+
+    Trigger("ControlEnableSounds");
+    Click(C4);
+    ASSERT_TRUE(WaitFor([&] { return Rows().size() == 1 && Rows()[0].startsWith("C4|") && !Rows()[0].endsWith("|"); }));
+    EXPECT_EQ(sounds.size(), 2);
+}
+
+TEST_F(MainWindow, ActionsFollowTheStateOfTheGame) {
+    ShowForTwoHumans();
+    struct Expect {
+        const char* action;
+        bool enabled;
+    };
+    auto check = [&](const char* state, std::initializer_list<Expect> list) {
+        for (const Expect& e : list)
+            EXPECT_EQ(Enabled(e.action), e.enabled) << state << ": " << e.action;
+    };
+    check("new game", {{"ControlPause", true}, {"ControlResume", false}, {"ComputerSuggest", true},
+                       {"ComputerPlayNow", false}, {"HistoryFirst", false}, {"HistoryFoward", false},
+                       {"HistoryCopy", false}, {"GameSetupBoard", true}, {"HistoryMoveToBlack", false}});
+    EXPECT_TRUE(Ticked("ComputerPlaysNone"));
+    EXPECT_TRUE(Ticked("LevelMedium"));
+    EXPECT_TRUE(Ticked("BoardSizeMedium"));
+    EXPECT_TRUE(Ticked("Rotate000"));
+    EXPECT_TRUE(Ticked("ViewSelectablePositions"));
+
+    Trigger("ControlPause");
+    check("paused", {{"ControlPause", false}, {"ControlResume", true}, {"ComputerSuggest", false}});
+    EXPECT_FALSE(Child("btnResume")->isHidden());
+    EXPECT_TRUE(Child("btnPause")->isHidden());
+    Trigger("ControlResume");
+
+    Click(D3);
+    auto* list = form->findChild<QTreeWidget*>("History");
+    list->setCurrentItem(list->topLevelItem(0));
+    check("a row selected", {{"HistoryMoveToBlack", true}, {"HistoryMoveToWhite", false}, {"HistoryCopy", true}});
+    Trigger("HistoryMoveToBlack");
+    EXPECT_EQ(Text("PiecesCount"), "Black Pieces:  2     White Pieces:  2");
+
+    Trigger("GameSetupBoard");
+    check("setup", {{"ControlPause", false}, {"ControlResume", false}, {"ComputerSuggest", false},
+                    {"GameSetupBoard", false}, {"HistoryShow", false}, {"HistoryBackward", false},
+                    {"HistoryCopy", false}});
+    EXPECT_TRUE(Ticked("HistoryShow"));
+}
+
+TEST_F(MainWindow, LevelsSizesRotationAndMemory) {
+    ShowForTwoHumans();
+    WhenModal([](QWidget* dialog) {
+        dialog->findChild<QSpinBox*>("SearchDepth")->setValue(12);
+        dialog->findChild<QPushButton*>("btnOK")->click();
+    });
+    Trigger("LevelCustom");
+    EXPECT_TRUE(Ticked("LevelDifficult"));
+    EXPECT_FALSE(Ticked("LevelCustom"));
+    Trigger("ComputerPlaysBlack");
+    EXPECT_EQ(form->windowTitle(), "Flipstone - Computer (Difficult) vs. Human");
+    Trigger("ComputerPlaysNone");
+    WhenModal([](QWidget* dialog) {
+        dialog->findChild<QSpinBox*>("SearchDepth")->setValue(10);
+        dialog->findChild<QPushButton*>("btnOK")->click();
+    });
+    Trigger("LevelCustom");
+    EXPECT_TRUE(Ticked("LevelCustom"));
+    EXPECT_EQ(form->windowTitle(), "Flipstone - Human vs. Human");
+
+    Trigger("RotateConterClockwise");
+    EXPECT_EQ(Game().BoardAngle(), 270);
+    EXPECT_TRUE(Ticked("Rotate270"));
+    for (int i = 0; i < 4; ++i)
+        Trigger("RotateClockwise");
+    EXPECT_EQ(Game().BoardAngle(), 270);
+
+    const QSize medium = form->size();
+    Trigger("BoardSizeLarge");
+    EXPECT_EQ(Game().SquareSize(), 60);
+    EXPECT_TRUE(Ticked("BoardSizeLarge"));
+    EXPECT_EQ(form->width(), medium.width() + 8 * 10);
+    EXPECT_EQ(form->height(), medium.height() + 8 * 10);
+
+    Game().SetMaxMemory(1572864);
+    PressInNextDialog("btnYes");
+    Trigger("GameMemoryOptions");
+    EXPECT_EQ(Game().MaxMemory(), 1048576u);
+}
+
+TEST_F(MainWindow, SuggestionIsShownAsTheSelectionAndPlayedOrDroppedByKey) {
+    ShowForTwoHumans();
+    Trigger("ComputerSuggest");
+    EXPECT_FALSE(Child("SuggestionCommands")->isHidden());
+    EXPECT_EQ(Text("State"), "");
+    QTest::keyClick(form.get(), Qt::Key_Escape);
+    DeliverPostedMessages();
+    EXPECT_TRUE(Child("SuggestionCommands")->isHidden());
+    EXPECT_EQ(Text("State"), "Black player's turn...");
+
+    Trigger("ComputerSuggest");
+    QTest::keyClick(form.get(), Qt::Key_Return);
+    DeliverPostedMessages();
+    EXPECT_EQ(Rows().size(), 1);
+    EXPECT_EQ(Game().GetTurn(), plFirst);
+}
+
+TEST_F(MainWindow, BoardSetupAppliedWithWhiteFirstOrReverted) {
+    ShowForTwoHumans();
+    Click(D3);
+    Click(C3);
+    Trigger("GameSetupBoard");
+    EXPECT_EQ(form->windowTitle(), "Flipstone - Board Setup");
+    EXPECT_FALSE(Child("BoardSetupBar")->isHidden());
+    EXPECT_TRUE(Child("HistoryPanel")->isHidden());
+    EXPECT_FALSE(Child("btnRevertChanges")->isHidden());
+    EXPECT_FALSE(Game().Modified());
+
+    // Black piece: empty -> black, black -> empty, white -> black.
+    form->findChild<QToolButton*>("btnBlackPiece")->click();
+    Click(A1);
+    EXPECT_EQ(Game().GetPiece(A1), pvBlack);
+    Click(A1);
+    EXPECT_EQ(Game().GetPiece(A1), pvEmpty);
+    Click(C3);
+    EXPECT_EQ(Game().GetPiece(C3), pvBlack);
+    EXPECT_TRUE(Game().Modified());
+
+    // Esc reverts: the two moves are back.
+    QTest::keyClick(form.get(), Qt::Key_Escape);
+    DeliverPostedMessages();
+    EXPECT_EQ(Game().BoardMode(), gbmPlay);
+    EXPECT_EQ(Rows(), (QStringList{"D3|C3"}));
+    EXPECT_EQ(Game().GetPiece(C3), pvWhite);
+    EXPECT_FALSE(Game().Modified());
+    EXPECT_EQ(form->SetupBackup(), nullptr);
+    EXPECT_TRUE(Enabled("HistoryBackward"));
+
+    // Apply with White first: a fresh history that White begins.
+    Trigger("GameSetupBoard");
+    form->findChild<QToolButton*>("btnWhiteTurn")->click();
+    QTest::keyClick(form.get(), Qt::Key_Return);
+    DeliverPostedMessages();
+    EXPECT_EQ(Game().GetTurn(), plFirst);
+    EXPECT_FALSE(Enabled("HistoryBackward"));
+    EXPECT_FALSE(Child("HistoryPanel")->isHidden());
+    Click(E3);
+    auto* list = form->findChild<QTreeWidget*>("History");
+    EXPECT_EQ(list->headerItem()->text(1), "White");
+    EXPECT_EQ(Rows(), (QStringList{"E3|"}));
+
+    // Clear Board presses Black Plays First again.
+    Trigger("GameSetupBoard");
+    form->findChild<QToolButton*>("btnWhiteTurn")->click();
+    form->findChild<QToolButton*>("btnClearBoard")->click();
+    DeliverPostedMessages();
+    EXPECT_TRUE(form->findChild<QToolButton*>("btnBlackTurn")->isChecked());
+    EXPECT_EQ(Text("PiecesCount"), "Black Pieces:  0     White Pieces:  0");
+}
+
+TEST_F(MainWindow, SavedMidwayAndReopenedAtTheSameMove) {
+    ShowForTwoHumans();
+    Click(D3);
+    Click(C3);
+    Click(C4);
+    Trigger("HistoryBackward");
+    const std::string position = Game().BoardAsText();
+    AnswerFileDialogs(dir.filePath("midway.oth"));
+    Trigger("GameSave");
+    EXPECT_FALSE(Game().Modified());
+    EXPECT_TRUE(QFile::exists(dir.filePath("midway.oth")));
+
+    Trigger("GameNew");
+    EXPECT_TRUE(Rows().isEmpty());
+    AnswerFileDialogs(dir.filePath("midway.oth"));
+    Trigger("GameOpen");
+    EXPECT_EQ(Game().BoardAsText(), position);
+    EXPECT_EQ(Rows(), (QStringList{"D3|C3", "C4|"}));
+    EXPECT_TRUE(Enabled("HistoryFoward"));
+    EXPECT_TRUE(Game().Playing());
+
+    // A damaged file is refused and the game stays.
+    std::ofstream(dir.filePath("bad.oth").toStdString()) << "x";
+    AnswerFileDialogs(dir.filePath("bad.oth"));
+    Trigger("GameOpen");
+    EXPECT_EQ(messages.size(), 1);
+    EXPECT_EQ(Game().BoardAsText(), position);
+    EXPECT_TRUE(Game().Playing());
+}
+
+TEST_F(MainWindow, AFinishedGameIsLoggedOnceAndTheRecordCopied) {
+    ShowForTwoHumans();
+    Trigger("GameSetupBoard");
+    std::string text(64, ' ');
+    text[1] = 'W';
+    text[2] = 'B';
+    Game().SetBoardAsText(text);
+    form->findChild<QPushButton*>("btnApplyChanges")->click();
+    DeliverPostedMessages();
+    PressInNextDialog("btnNo");
+    Click(A1);
+    ASSERT_TRUE(WaitFor([&] { return !Read(dir.filePath("flipstone.log")).empty(); }));
+    DeliverPostedMessages();
+    EXPECT_EQ(Read(dir.filePath("flipstone.log")), "BLACK (03-00): A1\r\n");
+    EXPECT_EQ(Text("State"), "Black player won!");
+    EXPECT_TRUE(Child("TimePanel")->isHidden());
+    EXPECT_FALSE(Enabled("ControlResume"));
+    Trigger("HistoryCopy");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "BLACK (03-00): A1");
+}
+
+TEST_F(MainWindow, FullScreenCoversTheScreenAndEscLeavesIt) {
+    Show();
+    const QSize before = form->size();
+    Trigger("ViewFullScreen");
+    EXPECT_TRUE(form->IsFullScreen());
+    EXPECT_TRUE(Game().isWindow());
+    EXPECT_EQ(Game().geometry(), form->screen()->geometry());
+    EXPECT_FALSE(Child("TurnIcon")->isHidden());
+    QTest::keyClick(&Game(), Qt::Key_Escape);
+    DeliverPostedMessages();
+    EXPECT_FALSE(form->IsFullScreen());
+    EXPECT_FALSE(Game().isWindow());
+    EXPECT_EQ(Game().SquareSize(), 50);
+    EXPECT_EQ(Game().pos(), QPoint(0, Child("StateInfo")->height()));
+    EXPECT_EQ(form->size(), before);
+    EXPECT_TRUE(Child("TurnIcon")->isHidden());
+}
