@@ -31,7 +31,8 @@ namespace {
 int argc = 1;
 char name[] = "flipstone-test";
 char* argv[] = {name, nullptr};
-QApplication app(argc, argv);
+// Never destroyed: Qt's test input devices outlive every static object.
+QApplication* app = new QApplication(argc, argv);
 const bool titled = (Application().SetTitle("Flipstone"), true);
 
 
