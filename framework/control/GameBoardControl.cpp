@@ -1,0 +1,1126 @@
+#include "framework/control/GameBoardControl.h"
+
+#include <algorithm>
+
+#include <QFontMetrics>
+#include <QHelpEvent>
+#include <QPainter>
+#include <QRegion>
+#include <QThread>
+#include <QToolTip>
+
+#include "platform/core/Event.h"
+#include "platform/core/RtlRandom.h"
+#include "platform/core/TickSource.h"
+#include "platform/gui/ExceptionGuard.h"
+#include "platform/gui/PostedMessages.h"
+#include "platform/gui/QtRect.h"
+
+namespace {
+
+// Runs body, then after, also when body raises.
+template <typename Body, typename After> void WithFinally(Body&& body, After&& after) {
+    try {
+        body();
+    } catch (...) {
+        after();
+        throw;
+    }
+    after();
+}
+
+void FillRect(QPainter& canvas, const TRect& rect, TColor color) {
+    if (color == clNone || rect.IsEmpty())
+        return;
+    canvas.fillRect(ToQRect(rect), ColorToQColor(color));
+}
+
+// A rectangle outline of the given pen width. Odd widths are centred on the outline through
+// the outer pixels of rect, even ones lean outwards by the extra pixel.
+void FrameRect(QPainter& canvas, const TRect& rect, TColor color, int width) {
+    if (color == clNone || width < 1 || rect.IsEmpty())
+        return;
+    const int before = width / 2;
+    const TRect outer{rect.Left - before, rect.Top - before, rect.Right - 1 - before + width,
+                      rect.Bottom - 1 - before + width};
+    FillRect(canvas, {outer.Left, outer.Top, outer.Right, outer.Top + width}, color);
+    FillRect(canvas, {outer.Left, outer.Bottom - width, outer.Right, outer.Bottom}, color);
+    FillRect(canvas, {outer.Left, outer.Top + width, outer.Left + width, outer.Bottom - width}, color);
+    FillRect(canvas, {outer.Right - width, outer.Top + width, outer.Right, outer.Bottom - width}, color);
+}
+
+// Text with its top-left corner at (x, y), background left as it is.
+void TextOut(QPainter& canvas, int x, int y, const QString& text) {
+    const QFontMetrics metrics(canvas.font());
+    canvas.drawText(QRect(x, y, metrics.horizontalAdvance(text) + 1, metrics.height()),
+                    Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+}
+
+} // namespace
+
+TGameBoardControl::TGameBoardControl(TGameBoardClass boardClass, TControlVariant variant, QWidget* parent)
+    : QWidget(parent),
+      variant_(variant),
+      messages_(variant == TControlVariant::cvHopstone ? HopstoneMessages : FlipstoneMessages),
+      boardClass_(boardClass) {
+    // The control paints every pixel itself; Qt never erases it first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setMouseTracking(true);
+
+    board_ = boardClass_.Create();
+    board_->OnChange = [this](TGameBoard* sender) { BoardChange(sender); };
+    board_->OnTurnChange = [this](TGameBoard* sender) { BoardTurnChange(sender); };
+
+    pieceImages_.OnChange = [this](TImageList* sender) { GraphicChange(sender); };
+    for (TPicture* picture : {&squareDarkPattern_, &squareDarkSelectPattern_, &squareDarkMarkPattern_,
+                              &squareLightPattern_, &squareLightSelectPattern_, &squareLightMarkPattern_})
+        picture->OnChange = [this](TPicture* sender) { GraphicChange(sender); };
+
+    geometry_.RowCount = GetRowCount();
+    geometry_.ColCount = GetColCount();
+    squareCache_.assign(static_cast<size_t>(GetSquareCount()), TSquareCacheEntry{});
+    resize(400, 400);
+}
+
+TGameBoardControl::~TGameBoardControl() {
+    if (HandleAllocated())
+        DestroyWnd();
+    board_->OnChange = nullptr;
+    board_->OnTurnChange = nullptr;
+    pieceImages_.OnChange = nullptr;
+    for (TPicture* picture : {&squareDarkPattern_, &squareDarkSelectPattern_, &squareDarkMarkPattern_,
+                              &squareLightPattern_, &squareLightSelectPattern_, &squareLightMarkPattern_})
+        picture->OnChange = nullptr;
+}
+
+// ---- Properties -------------------------------------------------------------------------
+
+void TGameBoardControl::SetBoardBorderColor(TColor value) {
+    if (value == boardBorderColor_)
+        return;
+    boardBorderColor_ = value;
+    RedrawBoard();
+}
+
+void TGameBoardControl::SetBoardMarginColor(TColor value) {
+    if (value == boardMarginColor_)
+        return;
+    boardMarginColor_ = value;
+    RedrawBoard();
+}
+
+void TGameBoardControl::SetSquareBorderColor(TColor value) {
+    if (value == squareBorderColor_)
+        return;
+    const bool resizes = value == clNone || squareBorderColor_ == clNone;
+    squareBorderColor_ = value;
+    geometry_.Border = value != clNone;
+    if (resizes)
+        AdjustSize();
+    else
+        RedrawBoard();
+}
+
+#define GB_REDRAW_BOARD_SETTER(Name, field)                                                                \
+    void TGameBoardControl::Set##Name(TColor value) {                                                      \
+        if (value == field)                                                                                \
+            return;                                                                                        \
+        field = value;                                                                                     \
+        RedrawBoard();                                                                                     \
+    }
+GB_REDRAW_BOARD_SETTER(SquareDarkColor, squareDarkColor_)
+GB_REDRAW_BOARD_SETTER(SquareDarkSelectColor, squareDarkSelectColor_)
+GB_REDRAW_BOARD_SETTER(SquareDarkMarkColor, squareDarkMarkColor_)
+GB_REDRAW_BOARD_SETTER(SquareLightColor, squareLightColor_)
+GB_REDRAW_BOARD_SETTER(SquareLightSelectColor, squareLightSelectColor_)
+GB_REDRAW_BOARD_SETTER(SquareLightMarkColor, squareLightMarkColor_)
+#undef GB_REDRAW_BOARD_SETTER
+
+void TGameBoardControl::SetInvertSquares(bool value) {
+    if (value == invertSquares_)
+        return;
+    invertSquares_ = value;
+    RedrawBoard();
+}
+
+void TGameBoardControl::SetMarkSelectableSquares(bool value) {
+    if (value == markSelectableSquares_)
+        return;
+    markSelectableSquares_ = value;
+    RedrawSquares(true);
+}
+
+void TGameBoardControl::SetMarkerSize(int value) {
+    if (value == markerSize_)
+        return;
+    markerSize_ = value;
+    RedrawSquares(true);
+}
+
+void TGameBoardControl::SetMarkerOffset(int value) {
+    if (value == markerOffset_)
+        return;
+    markerOffset_ = value;
+    RedrawSquares(true);
+}
+
+void TGameBoardControl::SetBoardLabels(TBoardLabels value) {
+    if (value == boardLabels_)
+        return;
+    boardLabels_ = value;
+    RedrawBoard();
+}
+
+void TGameBoardControl::SetBoardLabelOffset(int value) {
+    if (value == boardLabelOffset_)
+        return;
+    boardLabelOffset_ = value;
+    RedrawBoard();
+}
+
+void TGameBoardControl::SetSquareLabel(TSquareLabel value) {
+    if (value == squareLabel_)
+        return;
+    squareLabel_ = value;
+    RedrawSquares(true);
+}
+
+void TGameBoardControl::SetSquareLabelOffset(int value) {
+    if (value == squareLabelOffset_)
+        return;
+    squareLabelOffset_ = value;
+    RedrawSquares(true);
+}
+
+void TGameBoardControl::SetBoardAngle(int value) {
+    int angle = value % 360;
+    if (angle < 0)
+        angle += 360;
+    if (angle == geometry_.Angle)
+        return;
+    geometry_.Angle = angle;
+    BeginUpdate();
+    WithFinally(
+        [this] {
+            AdjustSize();
+            RedrawBoard();
+        },
+        [this] { EndUpdate(); });
+}
+
+void TGameBoardControl::SetCenter(bool value) {
+    if (value == center_)
+        return;
+    center_ = value;
+    UpdateBoardPosition();
+}
+
+void TGameBoardControl::SetSquareSize(int value) {
+    if (value <= 0 || value == geometry_.SquareSize)
+        return;
+    geometry_.SquareSize = value;
+    fixedSquareSize_ = true;
+    AdjustSize();
+}
+
+void TGameBoardControl::SetFixedSquareSize(bool value) {
+    if (value == fixedSquareSize_)
+        return;
+    fixedSquareSize_ = value;
+    AdjustSize();
+}
+
+void TGameBoardControl::ChangeGeometryValue(int& field, int value) {
+    if (value == field)
+        return;
+    field = value;
+    AdjustSize();
+}
+
+void TGameBoardControl::SetBoardMarginLeft(int value) { ChangeGeometryValue(geometry_.MarginLeft, value); }
+void TGameBoardControl::SetBoardMarginTop(int value) { ChangeGeometryValue(geometry_.MarginTop, value); }
+void TGameBoardControl::SetBoardMarginRight(int value) { ChangeGeometryValue(geometry_.MarginRight, value); }
+void TGameBoardControl::SetBoardMarginBottom(int value) { ChangeGeometryValue(geometry_.MarginBottom, value); }
+
+void TGameBoardControl::SetThinkCursor(TCursor value) {
+    if (value == thinkCursor_)
+        return;
+    thinkCursor_ = value;
+    if (thinking_ && dragSquare_ < 0)
+        SetCursor(value);
+}
+
+void TGameBoardControl::SetCursor(TCursor value) {
+    cursor_ = value;
+    ApplyCursor();
+}
+
+void TGameBoardControl::ApplyCursor() {
+    if (cursor_ == crDefault)
+        unsetCursor();
+    else
+        setCursor(QCursor(CursorShape(cursor_)));
+}
+
+void TGameBoardControl::SetColor(TColor value) {
+    if (value == color_)
+        return;
+    color_ = value;
+    update();
+}
+
+void TGameBoardControl::SetAutoSize(bool value) {
+    if (value == autoSize_)
+        return;
+    autoSize_ = value;
+    if (!autoSize_)
+        setMinimumSize(0, 0), setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    AdjustSize();
+}
+
+void TGameBoardControl::SetBoardMode(TGameBoardMode value) {
+    if (value == boardMode_)
+        return;
+    boardMode_ = value;
+    ClearSelection();
+    ResetHistory();
+    PostSelf(messages_.BoardModeChange);
+    if (value == gbmPlay)
+        PostSelf(messages_.TurnChange);
+    UpdatePlaying(false);
+}
+
+void TGameBoardControl::SetPaused(bool value) {
+    autoPaused_ = false;
+    if (value == paused_)
+        return;
+    paused_ = value;
+    PostSelf(messages_.PauseStateChange);
+    UpdatePlaying(true);
+}
+
+void TGameBoardControl::SetComputerPlayer(uint8_t value) {
+    if (value > 3 || value == computerPlayer_)
+        return;
+    const bool before = IsComputerTurn();
+    computerPlayer_ = value;
+    const bool after = IsComputerTurn();
+    if (before == after)
+        return;
+    ClearSelection();
+    RedrawSquares(false);
+    if (after) {
+        RestartClock(true, false);
+        StartThinking();
+    } else {
+        StopThinking(true);
+    }
+}
+
+uint8_t TGameBoardControl::AnimateDelay() const { return animateDelay_; }
+void TGameBoardControl::SetAnimateDelay(uint8_t value) { animateDelay_ = value; }
+uint8_t TGameBoardControl::AnimateStep() const { return animateStep_; }
+void TGameBoardControl::SetAnimateStep(uint8_t value) { animateStep_ = value; }
+
+uint8_t TGameBoardControl::SearchDepth() const { return searchDepth_; }
+
+void TGameBoardControl::SetSearchDepth(int value) {
+    if (value < 1)
+        value = 1;
+    if (value > MaxSearchDepth)
+        value = MaxSearchDepth;
+    searchDepth_ = static_cast<uint8_t>(value);
+}
+
+uint32_t TGameBoardControl::MaxMemory() const { return maxMemory_; }
+void TGameBoardControl::SetMaxMemory(uint32_t value) { maxMemory_ = value; }
+TThreadPriority TGameBoardControl::ThinkPriority() const { return thinkPriority_; }
+void TGameBoardControl::SetThinkPriority(TThreadPriority value) { thinkPriority_ = value; }
+
+std::string TGameBoardControl::BoardAsText() const { return board_->GetAsText(); }
+void TGameBoardControl::SetBoardAsText(const std::string& value) { board_->SetAsText(value); }
+
+void TGameBoardControl::SetTurn(TPlayer player) {
+    if (player == GetTurn() || (player != plFirst && player != plSecond))
+        return;
+    board_->SetTurn(player);
+    ResetHistory();
+}
+
+// ---- Geometry -----------------------------------------------------------------------------
+
+void TGameBoardControl::CalcBoardSize(int squareSize, TPoint& size) const { size = geometry_.CalcBoardSize(squareSize); }
+int TGameBoardControl::CalcSquareSize(int width, int height) const { return geometry_.CalcSquareSize(width, height); }
+int TGameBoardControl::GetSquareIndex(int row, int col) const { return geometry_.GetSquareIndex(row, col); }
+
+bool TGameBoardControl::GetSquareRowCol(int square, int& row, int& col) const {
+    return geometry_.GetSquareRowCol(square, row, col);
+}
+
+void TGameBoardControl::GetRowLabel(int row, std::string& text) const { text = BoardRowLabel(row); }
+void TGameBoardControl::GetColLabel(int col, std::string& text) const { text = BoardColLabel(col, GetColCount()); }
+
+void TGameBoardControl::GetSquareLabel(int square, std::string& text) {
+    text.clear();
+    int row = 0;
+    int col = 0;
+    if (!GetSquareRowCol(square, row, col))
+        return;
+    std::string rowText;
+    GetColLabel(col, text);
+    GetRowLabel(row, rowText);
+    text += rowText;
+}
+
+bool TGameBoardControl::IsValidSquare(int square) const { return square >= 0 && square < GetSquareCount(); }
+bool TGameBoardControl::IsDarkSquare(int square) const { return geometry_.IsDarkSquare(square); }
+void TGameBoardControl::RotateRowCol(int& row, int& col, int angle) const { geometry_.RotateRowCol(row, col, angle); }
+
+void TGameBoardControl::GetSquareRect(int square, TRect& rect) const {
+    int row = 0;
+    int col = 0;
+    GetSquareRowCol(square, row, col);
+    RotateRowCol(row, col, geometry_.Angle);
+    const int s = geometry_.SquareSize;
+    rect = RectOf(geometry_.BoardRect.Left + col * s, geometry_.BoardRect.Top + row * s, s + 1, s + 1);
+}
+
+int TGameBoardControl::SquareFromPoint(int x, int y) const {
+    const int s = geometry_.SquareSize;
+    if (s < 1)
+        return -1;
+    int col = FloorDiv(x - geometry_.BoardRect.Left, s);
+    int row = FloorDiv(y - geometry_.BoardRect.Top, s);
+    RotateRowCol(row, col, -geometry_.Angle);
+    return GetSquareIndex(row, col);
+}
+
+void TGameBoardControl::UpdateLayout(bool force) {
+    geometry_.RowCount = GetRowCount();
+    geometry_.ColCount = GetColCount();
+    int s = fixedSquareSize_ ? geometry_.SquareSize : CalcSquareSize(width(), height());
+    // A client area too small for one-pixel squares still gets them: the hit test and the
+    // animation divide by the square size.
+    if (s < 1)
+        s = 1;
+    TPoint size;
+    CalcBoardSize(s, size);
+    if (!force && s == geometry_.SquareSize && !boardBitmap_.isNull() && boardBitmap_.width() == size.X &&
+        boardBitmap_.height() == size.Y) {
+        UpdateBoardPosition();
+        return;
+    }
+    StopAnimation();
+    BeginUpdate();
+    WithFinally(
+        [&] {
+            geometry_.Layout(s);
+            boardBitmap_ = MakeBitmap(size.X, size.Y);
+            RedrawBoard();
+            DoSquareResize();
+        },
+        [this] { EndUpdate(); });
+    UpdateBoardPosition();
+}
+
+void TGameBoardControl::UpdateBoardPosition() {
+    const TPoint d = geometry_.PlacementOffset(width(), height(), center_);
+    if (d.X == 0 && d.Y == 0)
+        return;
+    if (variant_ == TControlVariant::cvHopstone)
+        StopAnimation();
+    geometry_.Move(d.X, d.Y);
+    if (!IsUpdating() && HandleAllocated())
+        update();
+}
+
+// ---- Pieces, squares and the selection -----------------------------------------------------
+
+void TGameBoardControl::SetSquarePiece(int, int) {}
+int TGameBoardControl::GetSquarePiece(int) { return -1; }
+
+uint8_t TGameBoardControl::GetSquareState(int square) {
+    if (!playing_ || inMove_ || animating_ || dragSquare_ >= 0)
+        return 0;
+    if (IsSquareSelected(square))
+        return ssSelected;
+    if (markSelectableSquares_ && CanSelectSquare(square))
+        return ssSelectable;
+    return 0;
+}
+
+bool TGameBoardControl::IsDarkSquareDrawn(int square) { return IsDarkSquare(square) != invertSquares_; }
+
+bool TGameBoardControl::IsSquareSelected(int square) const {
+    return std::find(selection_.begin(), selection_.end(), square) != selection_.end();
+}
+
+bool TGameBoardControl::CanSelectSquare(int square) { return IsValidSquare(square) && playing_ && !IsComputerTurn(); }
+
+void TGameBoardControl::SetSelectedSquare(int square) {
+    if (!IsValidSquare(square)) {
+        ClearSelection();
+        return;
+    }
+    if (selection_.size() == 1 && selection_[0] == square)
+        return;
+    selection_.assign(1, square);
+    PostSelf(messages_.SelectionChange);
+}
+
+bool TGameBoardControl::ClearSelection() {
+    if (selection_.empty())
+        return false;
+    selection_.clear();
+    RedrawSquares(false);
+    PostSelf(messages_.SelectionChange);
+    return true;
+}
+
+// ---- Painting -------------------------------------------------------------------------------
+
+void TGameBoardControl::InvalidateRect(const TRect& rect) {
+    if (HandleAllocated())
+        update(ToQRect(rect));
+}
+
+void TGameBoardControl::RedrawBoard() {
+    if (IsUpdating() || animating_ || !HandleAllocated() || loading_ || boardBitmap_.isNull()) {
+        boardDrawn_ = false;
+        squaresDrawn_ = false;
+        return;
+    }
+    InvalidateRect(geometry_.BoardImageRect);
+    {
+        QPainter canvas(&boardBitmap_);
+        DrawBoard(canvas, TRect{0, 0, boardBitmap_.width(), boardBitmap_.height()});
+    }
+    RedrawSquares(true);
+    boardDrawn_ = true;
+}
+
+void TGameBoardControl::RedrawSquares(bool force) {
+    if (IsUpdating() || animating_ || !HandleAllocated() || loading_ || boardBitmap_.isNull()) {
+        squaresDrawn_ = false;
+        return;
+    }
+    for (int i = 0; i < GetSquareCount(); ++i)
+        RedrawSquare(i, force);
+    squaresDrawn_ = true;
+}
+
+void TGameBoardControl::RedrawSquare(int square, bool force) {
+    if (IsUpdating() || animating_ || boardBitmap_.isNull() || !IsValidSquare(square))
+        return;
+    if (squareCache_.size() != static_cast<size_t>(GetSquareCount()))
+        squareCache_.assign(static_cast<size_t>(GetSquareCount()), TSquareCacheEntry{});
+    const int piece = square == dragSquare_ ? -1 : GetSquarePiece(square);
+    const uint8_t state = GetSquareState(square);
+    TSquareCacheEntry& cached = squareCache_[static_cast<size_t>(square)];
+    if (!force && (state & ssAlwaysRedraw) == 0 && cached.State == state && cached.Piece == piece)
+        return;
+    TRect rect;
+    GetSquareRect(square, rect);
+    InvalidateRect(rect);
+    rect.Offset(-geometry_.BoardImageRect.Left, -geometry_.BoardImageRect.Top);
+    {
+        QPainter canvas(&boardBitmap_);
+        DrawSquare(canvas, square, rect, piece, state);
+    }
+    cached = TSquareCacheEntry{state, piece};
+}
+
+void TGameBoardControl::DrawBoard(QPainter& canvas, const TRect& rect) {
+    FillRect(canvas, rect, boardMarginColor_);
+    FrameRect(canvas, rect, boardBorderColor_, 1);
+    DrawBoardLabels(canvas, rect);
+}
+
+void TGameBoardControl::DrawBoardLabels(QPainter& canvas, const TRect& rect) {
+    canvas.setFont(font());
+    const int s = geometry_.SquareSize;
+    const int ml = geometry_.MarginLeft;
+    const int mt = geometry_.MarginTop;
+    const int mr = geometry_.MarginRight;
+    const int mb = geometry_.MarginBottom;
+    const auto shows = [this](TBoardLabel edge, int margin) {
+        return (boardLabels_ & BoardLabelBit(edge)) != 0 && margin > boardLabelOffset_;
+    };
+    if (shows(blLeft, ml)) {
+        TRect cell{rect.Left, rect.Top + mt, rect.Left + ml, rect.Top + mt + s};
+        for (int row = 0; row < GetRowCount(); ++row, cell.Offset(0, s))
+            DrawRowLabel(canvas, row, cell, alRight);
+    }
+    if (shows(blTop, mt)) {
+        TRect cell{rect.Left + ml, rect.Top, rect.Left + ml + s, rect.Top + mt};
+        for (int col = 0; col < GetColCount(); ++col, cell.Offset(s, 0))
+            DrawColLabel(canvas, col, cell, alBottom);
+    }
+    if (shows(blRight, mr)) {
+        TRect cell{rect.Right - mr, rect.Top + mt, rect.Right, rect.Top + mt + s};
+        for (int row = 0; row < GetRowCount(); ++row, cell.Offset(0, s))
+            DrawRowLabel(canvas, row, cell, alLeft);
+    }
+    if (shows(blBottom, mb)) {
+        TRect cell{rect.Left + ml, rect.Bottom - mb, rect.Left + ml + s, rect.Bottom};
+        for (int col = 0; col < GetColCount(); ++col, cell.Offset(s, 0))
+            DrawColLabel(canvas, col, cell, alTop);
+    }
+}
+
+void TGameBoardControl::DrawRowLabel(QPainter& canvas, int row, const TRect& cell, TAlign side) {
+    int r = row;
+    int c = -1;
+    RotateRowCol(r, c, -geometry_.Angle);
+    std::string text;
+    if (r >= 0 && r < GetRowCount())
+        GetRowLabel(r, text);
+    else
+        GetColLabel(c, text);
+    if (text.empty())
+        return;
+    const QString label = QString::fromStdString(text);
+    const QFontMetrics metrics(canvas.font());
+    const int x = side == alRight ? cell.Right - metrics.horizontalAdvance(label) - boardLabelOffset_
+                                  : cell.Left + boardLabelOffset_;
+    const int y = cell.Top + (cell.Height() - metrics.height()) / 2;
+    TextOut(canvas, x, y, label);
+}
+
+void TGameBoardControl::DrawColLabel(QPainter& canvas, int col, const TRect& cell, TAlign side) {
+    int r = -1;
+    int c = col;
+    RotateRowCol(r, c, -geometry_.Angle);
+    std::string text;
+    if (c >= 0 && c < GetColCount())
+        GetColLabel(c, text);
+    else
+        GetRowLabel(r, text);
+    if (text.empty())
+        return;
+    const QString label = QString::fromStdString(text);
+    const QFontMetrics metrics(canvas.font());
+    const int x = cell.Left + (cell.Width() - metrics.horizontalAdvance(label)) / 2;
+    const int y = side == alBottom ? cell.Bottom - metrics.height() - boardLabelOffset_ : cell.Top + boardLabelOffset_;
+    TextOut(canvas, x, y, label);
+}
+
+void TGameBoardControl::DrawSquare(QPainter& canvas, int square, const TRect& rect, int piece, uint8_t state) {
+    TRect r = rect;
+    const bool dark = IsDarkSquareDrawn(square);
+    const TColor color = dark ? squareDarkColor_ : squareLightColor_;
+    const TPicture& pattern = dark ? squareDarkPattern_ : squareLightPattern_;
+    if (squareBorderColor_ == clNone) {
+        r.Right -= 1;
+        r.Bottom -= 1;
+        FillRect(canvas, r, color);
+    } else {
+        FillRect(canvas, r, color);
+        FrameRect(canvas, r, squareBorderColor_, 1);
+        r = r.Inset(1);
+    }
+    if (pattern.HasGraphic())
+        canvas.drawImage(ToQRect(r), pattern.Graphic());
+    DrawSquareHighlight(canvas, square, r, piece, state);
+    DrawSquareLabel(canvas, square, r, state);
+    DrawPiece(canvas, square, r, piece, state);
+}
+
+void TGameBoardControl::DrawSquareHighlight(QPainter& canvas, int square, const TRect& rect, int, uint8_t state) {
+    const bool dark = IsDarkSquareDrawn(square);
+    if ((state & ssSelected) != 0) {
+        const TColor color = dark ? squareDarkSelectColor_ : squareLightSelectColor_;
+        const TPicture& pattern = dark ? squareDarkSelectPattern_ : squareLightSelectPattern_;
+        if (pattern.HasGraphic())
+            canvas.drawImage(ToQRect(rect), pattern.Graphic());
+        else
+            FillRect(canvas, rect, color);
+    } else if ((state & ssSelectable) != 0) {
+        const TColor color = dark ? squareDarkMarkColor_ : squareLightMarkColor_;
+        const TPicture& pattern = dark ? squareDarkMarkPattern_ : squareLightMarkPattern_;
+        if (pattern.HasGraphic())
+            canvas.drawImage(ToQRect(rect), pattern.Graphic());
+        else
+            FrameRect(canvas,
+                      TRect{rect.Left + markerOffset_ + 1, rect.Top + markerOffset_ + 1, rect.Right - markerOffset_,
+                            rect.Bottom - markerOffset_},
+                      color, markerSize_);
+    }
+}
+
+void TGameBoardControl::DrawSquareLabel(QPainter& canvas, int square, const TRect& rect, uint8_t) {
+    if (squareLabel_ == slNone)
+        return;
+    std::string text;
+    GetSquareLabel(square, text);
+    if (text.empty())
+        return;
+    canvas.setFont(font());
+    const QString label = QString::fromStdString(text);
+    const QFontMetrics metrics(canvas.font());
+    const int w = rect.Width();
+    const int h = rect.Height();
+    const int tw = metrics.horizontalAdvance(label);
+    const int th = metrics.height();
+    const int o = squareLabelOffset_;
+    const int left = rect.Left + o;
+    const int centerX = rect.Left + (w - tw) / 2;
+    const int right = rect.Right - o - tw;
+    const int top = rect.Top + o;
+    const int centerY = rect.Top + (h - th) / 2;
+    const int bottom = rect.Bottom - o - th;
+    int x = centerX;
+    int y = centerY;
+    switch (squareLabel_) {
+    case slCenter: break;
+    case slLeftCenter: x = left; break;
+    case slLeftTop: x = left, y = top; break;
+    case slTopCenter: y = top; break;
+    case slRightTop: x = right, y = top; break;
+    case slRightCenter: x = right; break;
+    case slRightBottom: x = right, y = bottom; break;
+    case slBottomCenter: y = bottom; break;
+    case slLeftBottom: x = left, y = bottom; break;
+    case slNone: return;
+    }
+    TextOut(canvas, x, y, label);
+}
+
+void TGameBoardControl::DrawPiece(QPainter& canvas, int, const TRect& rect, int piece, uint8_t) {
+    if (piece < 0 || piece >= pieceImages_.Count())
+        return;
+    pieceImages_.Draw(canvas, (rect.Left + rect.Right - pieceImages_.Width()) / 2,
+                      (rect.Top + rect.Bottom - pieceImages_.Height()) / 2, piece);
+}
+
+void TGameBoardControl::SetPieceImages(const TBitmap& bitmap, int rows, int cols) {
+    // Refused before anything changes: the cells would be empty or the sizes divide by zero.
+    if (rows < 1 || cols < 1 || bitmap.width() < cols || bitmap.height() < rows)
+        throw Exception("Invalid piece image layout");
+    BeginUpdate();
+    WithFinally(
+        [&] {
+            pieceImages_.Clear();
+            const int w = bitmap.width() / cols;
+            const int h = bitmap.height() / rows;
+            pieceImages_.SetSize(w, h);
+            for (int row = 0; row < rows; ++row)
+                for (int col = 0; col < cols; ++col)
+                    pieceImages_.AddMasked(bitmap.copy(col * w, row * h, w, h), clDefault);
+        },
+        [this] { EndUpdate(); });
+}
+
+void TGameBoardControl::GraphicChange(const void* sender) {
+    if (sender == &pieceImages_)
+        RedrawSquares(true);
+    else
+        RedrawBoard();
+}
+
+void TGameBoardControl::PaintSquareNow(int square, int piece) {
+    if (QThread::currentThread() != thread()) {
+        TEvent done(true, false);
+        const intptr_t wParam = static_cast<intptr_t>((static_cast<uint32_t>(piece) << 16) |
+                                                      (static_cast<uint32_t>(square) & 0xFFFF));
+        // With no window to paint on nobody would answer the wait.
+        if (PostSelf(messages_.PaintSquare, wParam, reinterpret_cast<intptr_t>(&done)))
+            done.WaitFor();
+        return;
+    }
+    if (boardBitmap_.isNull() || !IsValidSquare(square))
+        return;
+    TRect rect;
+    GetSquareRect(square, rect);
+    rect.Offset(-geometry_.BoardImageRect.Left, -geometry_.BoardImageRect.Top);
+    {
+        QPainter canvas(&boardBitmap_);
+        DrawSquare(canvas, square, rect, piece, 0);
+    }
+    squareCache_[static_cast<size_t>(square)] = TSquareCacheEntry{0, piece};
+    GetSquareRect(square, rect);
+    if (HandleAllocated())
+        repaint(ToQRect(rect));
+}
+
+void TGameBoardControl::paintEvent(QPaintEvent*) {
+    QPainter canvas(this);
+    if (!boardBitmap_.isNull())
+        canvas.drawImage(ToQPoint(geometry_.BoardImageRect.TopLeft()), boardBitmap_);
+    QRegion outside(rect());
+    outside -= QRegion(ToQRect(geometry_.BoardImageRect));
+    canvas.setClipRegion(outside);
+    canvas.fillRect(rect(), ColorToQColor(color_));
+}
+
+// ---- Play state ------------------------------------------------------------------------------
+
+bool TGameBoardControl::IsGameOver() { return board_->GetGameState() != gsPlaying; }
+bool TGameBoardControl::IsDraw() { return board_->GetGameState() == gsDraw; }
+
+bool TGameBoardControl::IsComputerTurn() const {
+    const TPlayer turn = GetTurn();
+    return (turn == plFirst && (computerPlayer_ & 1) != 0) || (turn == plSecond && (computerPlayer_ & 2) != 0);
+}
+
+void TGameBoardControl::BeginUpdate() {
+    ++updateCount_;
+    board_->BeginUpdate();
+}
+
+void TGameBoardControl::EndUpdate() {
+    WithFinally([this] { board_->EndUpdate(); }, [this] { --updateCount_; });
+    if (updateCount_ != 0)
+        return;
+    if (!boardDrawn_)
+        RedrawBoard();
+    else if (!squaresDrawn_)
+        RedrawSquares(true);
+}
+
+void TGameBoardControl::ResetHistory() {
+    if (variant_ == TControlVariant::cvHopstone)
+        StopAnimation();
+}
+
+uint32_t TGameBoardControl::GetElapsedTime() {
+    if (!playing_)
+        return IsGameOver() ? 0 : clockElapsed_;
+    if (animating_ && !inMove_)
+        return clockElapsed_;
+    return clockElapsed_ + (GetTickCount() - clockStart_);
+}
+
+void TGameBoardControl::RestartClock(bool reset, bool accumulate) {
+    const uint32_t now = GetTickCount();
+    if (reset)
+        clockElapsed_ = 0;
+    if (accumulate)
+        clockElapsed_ += now - clockStart_;
+    clockStart_ = now;
+}
+
+bool TGameBoardControl::UpdatePlaying(bool keepClock, bool forceStop) {
+    const bool now = !forceStop && !loading_ && HandleAllocated() && !paused_ && boardMode_ == gbmPlay && !IsGameOver();
+    if (now == playing_)
+        return false;
+    playing_ = now;
+    if (now) {
+        PostSelf(messages_.PlayingStateChange);
+        PostSelf(messages_.StartThinking);
+        RestartClock(!keepClock, false);
+    } else {
+        RestartClock(!keepClock, keepClock);
+        StopThinking(true);
+        PostSelf(messages_.PlayingStateChange);
+    }
+    RedrawSquares(false);
+    return true;
+}
+
+bool TGameBoardControl::CanStartThinking() { return false; }
+bool TGameBoardControl::StartThinking() { return CanStartThinking(); }
+bool TGameBoardControl::StopThinking(bool) { return false; }
+bool TGameBoardControl::StopAnimation() { return false; }
+bool TGameBoardControl::GotoHistory(int) { return false; }
+
+void TGameBoardControl::ComputerMoveReady(int index) {
+    if (paused_ || boardMode_ != gbmPlay || !IsComputerTurn())
+        return;
+    DoComputerMove(index);
+    if (!MakeMove(index))
+        DoComputerError();
+}
+
+bool TGameBoardControl::MakeMove(int index) {
+    if (index < 0 || index >= GetMoveCount())
+        return false;
+    bool result = false;
+    BeginMove();
+    WithFinally([&] { result = board_->MakeMove(index); }, [this] { EndMove(); });
+    return result;
+}
+
+void TGameBoardControl::BeginMove() {
+    inMove_ = true;
+    RedrawSquares(false);
+    DoMoveBegin();
+}
+
+void TGameBoardControl::EndMove() {
+    inMove_ = false;
+    RedrawSquares(false);
+    if (HandleAllocated())
+        repaint();
+    DoMoveEnd();
+    if (autoPaused_)
+        SetPaused(false);
+    else
+        UpdatePlaying(false);
+    if (IsGameOver())
+        PostSelf(messages_.GameEnded);
+    else
+        PostSelf(messages_.StartThinking);
+}
+
+void TGameBoardControl::BoardChange(TGameBoard*) {
+    StopThinking(true);
+    modified_ = true;
+    if (!inMove_) {
+        ClearSelection();
+        RestartClock(true, false);
+    }
+    RedrawSquares(false);
+    PostSelf(messages_.BoardChange);
+    if (boardMode_ == gbmPlay && !inMove_)
+        PostSelf(messages_.TurnChange);
+}
+
+void TGameBoardControl::BoardTurnChange(TGameBoard*) {
+    if (playing_ && inMove_)
+        ClearSelection();
+    PostSelf(messages_.TurnChange);
+}
+
+// ---- Window and messages ---------------------------------------------------------------------
+
+bool TGameBoardControl::PostSelf(uint32_t msg, intptr_t wParam, intptr_t lParam) {
+    return msg != 0 && PostMessage(handle_, msg, wParam, lParam);
+}
+
+void TGameBoardControl::WndProc(TMessage& message) {
+    const TBoardMessages& m = messages_;
+    const uint32_t msg = message.Msg;
+    if (msg == m.ThinkBegin) {
+        thinking_ = true;
+        SetCursor(thinkCursor_);
+        DoThinkBegin();
+    } else if (msg == m.ThinkEnd) {
+        thinking_ = false;
+        SetCursor(crDefault);
+        DoThinkEnd();
+        if ((message.LParam & 0xFF) != AbortCancel)
+            ComputerMoveReady(static_cast<int>(message.WParam));
+    } else if (msg == m.AnimateBegin) {
+        animating_ = true;
+        DoAnimateBegin();
+    } else if (msg == m.AnimateEnd) {
+        animating_ = false;
+        if (!inMove_) {
+            RedrawSquares(true);
+            RestartClock(false, false);
+        }
+        DoAnimateEnd();
+    } else if (msg == m.StartThinking) {
+        StartThinking();
+    } else if (m.GotoHistory != 0 && msg == m.GotoHistory) {
+        if (animating_ || navigationDepth_ > 0) {
+            StopAnimation();
+            PostSelf(msg, message.WParam, 0);
+            return;
+        }
+        GotoHistory(static_cast<int>(message.WParam));
+    } else if (msg == m.BoardChange) {
+        DoBoardChange();
+    } else if (msg == m.TurnChange) {
+        DoTurnChange();
+    } else if (msg == m.HistoryChange) {
+        DoHistoryChange();
+    } else if (msg == m.SelectionChange) {
+        DoSelectionChange();
+    } else if (msg == m.BoardModeChange) {
+        DoBoardModeChange();
+    } else if (msg == m.PauseStateChange) {
+        DoPauseStateChange();
+    } else if (msg == m.PlayingStateChange) {
+        DoPlayingStateChange();
+    } else if (msg == m.GameEnded) {
+        DoGameEnded();
+    } else if (m.PaintSquare != 0 && msg == m.PaintSquare) {
+        auto* done = reinterpret_cast<TEvent*>(message.LParam);
+        WithFinally(
+            [&] {
+                const auto w = static_cast<uint32_t>(message.WParam);
+                PaintSquareNow(static_cast<int>(w & 0xFFFF), static_cast<int8_t>((w >> 16) & 0xFF));
+            },
+            [done] {
+                if (done)
+                    done->SetEvent();
+            });
+    }
+}
+
+void TGameBoardControl::CreateWnd() {
+    handle_ = AllocateWindowHandle(this);
+    if (loading_)
+        return;
+    AdjustSize();
+    RedrawBoard();
+    UpdatePlaying(true);
+}
+
+void TGameBoardControl::DestroyWnd() {
+    if (variant_ == TControlVariant::cvHopstone) {
+        StopAnimation();
+        ReleaseWindowHandle(handle_);
+        handle_ = NoWindow;
+        UpdatePlaying(true);
+    } else {
+        UpdatePlaying(true, true);
+        ReleaseWindowHandle(handle_);
+        handle_ = NoWindow;
+    }
+    // The threads are stopped and their end messages went with the window; nothing else
+    // would clear these flags, and a new window would neither paint nor animate.
+    thinking_ = false;
+    animating_ = false;
+    SetCursor(crDefault);
+}
+
+void TGameBoardControl::RecreateWnd() {
+    if (HandleAllocated())
+        DestroyWnd();
+    if (isVisible())
+        CreateWnd();
+}
+
+void TGameBoardControl::Loaded() {
+    loading_ = false;
+    if (!HandleAllocated())
+        return;
+    AdjustSize();
+    RedrawBoard();
+    UpdatePlaying(false);
+}
+
+void TGameBoardControl::Resize() {
+    if (!loading_)
+        UpdateLayout(false);
+}
+
+void TGameBoardControl::AdjustSize() {
+    if (loading_ || !HandleAllocated())
+        return;
+    if (autoSize_) {
+        TPoint size;
+        CalcBoardSize(geometry_.SquareSize < 1 ? 1 : geometry_.SquareSize, size);
+        if (fixedSquareSize_)
+            setFixedSize(size.X, size.Y);
+        else
+            resize(size.X, size.Y);
+    }
+    UpdateLayout(false);
+}
+
+bool TGameBoardControl::HandleHint(QEvent* event) {
+    auto* help = static_cast<QHelpEvent*>(event);
+    const int square = SquareFromPoint(help->pos().x(), help->pos().y());
+    if (!showHint_ || !IsValidSquare(square))
+        return QWidget::event(event);
+    TRect rect;
+    GetSquareRect(square, rect);
+    std::string text = toolTip().toStdString();
+    DoSquareInfoTip(square, text);
+    if (text.empty()) {
+        QToolTip::hideText();
+        event->ignore();
+    } else {
+        QToolTip::showText(help->globalPos(), QString::fromStdString(text), this, ToQRect(rect));
+    }
+    return true;
+}
+
+bool TGameBoardControl::event(QEvent* event) {
+    try {
+        bool stale = false;
+        if (TMessage* message = PostedMessageOf(event, handle_, &stale)) {
+            WndProc(*message);
+            return true;
+        }
+        if (stale)
+            return true;
+        if (event->type() == QEvent::ToolTip)
+            return HandleHint(event);
+        return QWidget::event(event);
+    } catch (...) {
+        HandleException(std::current_exception());
+        return true;
+    }
+}
+
+void TGameBoardControl::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (HandleAllocated())
+        Resize();
+}
+
+void TGameBoardControl::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!HandleAllocated())
+        CreateWnd();
+}
+
+void TGameBoardControl::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange)
+        RedrawBoard();
+    QWidget::changeEvent(event);
+}
+
+// ---- Event dispatch --------------------------------------------------------------------------
+
+void TGameBoardControl::DoSquareClick(int square, bool& handled) {
+    if (OnSquareClick)
+        OnSquareClick(this, square, handled);
+}
+
+void TGameBoardControl::DoSquareInfoTip(int square, std::string& infoTip) {
+    if (OnSquareInfoTip)
+        OnSquareInfoTip(this, square, infoTip);
+}
+
+void TGameBoardControl::DoSquareDragOver(int source, int target, bool& accept) {
+    if (OnSquareDragOver)
+        OnSquareDragOver(this, source, target, accept);
+}
+
+void TGameBoardControl::DoSquareDragDrop(int source, int target) {
+    if (OnSquareDragDrop)
+        OnSquareDragDrop(this, source, target);
+}
+
+void TGameBoardControl::DoComputerMove(int& index) {
+    if (OnComputerMove)
+        OnComputerMove(this, index);
+}
+
+void TGameBoardControl::DoComputerError() {
+    if (OnComputerError)
+        OnComputerError(this);
+    else
+        MakeMove(static_cast<int>(Random(static_cast<uint32_t>(std::max(GetMoveCount(), 0)))));
+}
+
+#define GB_NOTIFY(Do, On)                                                                                  \
+    void TGameBoardControl::Do() {                                                                         \
+        if (On)                                                                                            \
+            On(this);                                                                                      \
+    }
+GB_NOTIFY(DoSquareDragStart, OnSquareDragStart)
+GB_NOTIFY(DoSquareDragEnd, OnSquareDragEnd)
+GB_NOTIFY(DoSquareResize, OnSquareResize)
+GB_NOTIFY(DoHistoryChange, OnHistoryChange)
+GB_NOTIFY(DoBoardChange, OnBoardChange)
+GB_NOTIFY(DoTurnChange, OnTurnChange)
+GB_NOTIFY(DoGameEnded, OnGameEnded)
+GB_NOTIFY(DoAnimateBegin, OnAnimateBegin)
+GB_NOTIFY(DoAnimateEnd, OnAnimateEnd)
+GB_NOTIFY(DoThinkBegin, OnThinkBegin)
+GB_NOTIFY(DoThinkEnd, OnThinkEnd)
+GB_NOTIFY(DoMoveBegin, OnMoveBegin)
+GB_NOTIFY(DoMoveEnd, OnMoveEnd)
+GB_NOTIFY(DoSelectionChange, OnSelectionChange)
+GB_NOTIFY(DoPlayingStateChange, OnPlayingStateChange)
+GB_NOTIFY(DoBoardModeChange, OnBoardModeChange)
+GB_NOTIFY(DoPauseStateChange, OnPauseStateChange)
+#undef GB_NOTIFY

@@ -1,0 +1,459 @@
+#pragma once
+// The visual board both programs show: one position on a grid of squares, drawn off-screen
+// and copied to the window, with its own search and animation threads, the move history and
+// the move clock, reporting through events. Each game derives its control from this one and
+// supplies its position class and move rules through the virtual operations.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QWidget>
+
+#include "framework/BoardGeometry.h"
+#include "framework/GameBoard.h"
+#include "framework/Primitives.h"
+#include "platform/core/Rect.h"
+#include "platform/core/Thread.h"
+#include "platform/core/WindowMessages.h"
+#include "platform/gui/Colors.h"
+#include "platform/gui/Cursors.h"
+#include "platform/gui/ImageList.h"
+#include "platform/gui/Picture.h"
+
+class QPainter;
+
+enum TGameBoardMode : uint8_t { gbmSetup, gbmPlay };
+
+enum TBoardLabel : uint8_t { blLeft, blTop, blRight, blBottom };
+// Bit n = edge n.
+using TBoardLabels = uint8_t;
+constexpr TBoardLabels BoardLabelBit(TBoardLabel label) { return static_cast<TBoardLabels>(1u << label); }
+constexpr TBoardLabels AllBoardLabels = 0x0F;
+
+enum TSquareLabel : uint8_t {
+    slNone,
+    slCenter,
+    slLeftCenter,
+    slLeftTop,
+    slTopCenter,
+    slRightTop,
+    slRightCenter,
+    slRightBottom,
+    slBottomCenter,
+    slLeftBottom
+};
+
+enum TSelectionOption : uint8_t { soAutoComplete, soAutoPlayStep, soAutoPlayComplete };
+// Bit n = option n.
+using TSelectionOptions = uint8_t;
+constexpr TSelectionOptions SelectionOptionBit(TSelectionOption option) {
+    return static_cast<TSelectionOptions>(1u << option);
+}
+
+// Which side of a label cell the label keeps to.
+enum TAlign : uint8_t { alNone, alTop, alBottom, alLeft, alRight, alClient };
+
+// The two programs' forms of the control; a game control fixes it.
+enum class TControlVariant { cvHopstone, cvFlipstone };
+
+// Square drawing state flags.
+constexpr uint8_t ssSelected = 1;
+constexpr uint8_t ssSelectable = 2;
+constexpr uint8_t ssAlwaysRedraw = 8;
+
+// The private messages; the numbering differs between the programs (0: not used).
+struct TBoardMessages {
+    uint32_t ThinkBegin, ThinkEnd, AnimateBegin, AnimateEnd, StartThinking, GotoHistory, BoardChange,
+        TurnChange, HistoryChange, SelectionChange, BoardModeChange, PauseStateChange, PlayingStateChange,
+        GameEnded, PaintSquare;
+};
+constexpr TBoardMessages HopstoneMessages{1025, 1026, 1027, 1028, 1029, 1030, 1031, 1032,
+                                          1033, 1034, 1035, 1036, 1037, 1038, 0};
+constexpr TBoardMessages FlipstoneMessages{1025, 1026, 1027, 1028, 1029, 0,    1030, 1031,
+                                           1032, 1033, 1034, 1035, 1036, 1037, 1038};
+
+class TGameBoardControl;
+using TNotifyEvent = std::function<void(TGameBoardControl* sender)>;
+using TMoveVarEvent = std::function<void(TGameBoardControl* sender, int& index)>;
+using TSquareClickEvent = std::function<void(TGameBoardControl* sender, int square, bool& handled)>;
+using TSquareInfoTipEvent = std::function<void(TGameBoardControl* sender, int square, std::string& infoTip)>;
+using TSquareDragOverEvent =
+    std::function<void(TGameBoardControl* sender, int source, int target, bool& accept)>;
+using TSquareDragDropEvent = std::function<void(TGameBoardControl* sender, int source, int target)>;
+
+class TGameBoardControl : public QWidget {
+    Q_OBJECT
+
+public:
+    ~TGameBoardControl() override;
+
+    TControlVariant Variant() const { return variant_; }
+    const TBoardMessages& Messages() const { return messages_; }
+
+    // The window: it comes to exist when the control is first shown and is gone after
+    // DestroyWnd; messages reach the control only while it exists.
+    bool HandleAllocated() const { return handle_ != NoWindow; }
+    THandle Handle() const { return handle_; }
+    // Destroys the window and creates it again, as moving the control to another parent did.
+    void RecreateWnd();
+
+    // Configuration from a stored layout: properties set between BeginLoading and Loaded
+    // take effect (layout, drawing, playing) only at Loaded.
+    void BeginLoading() { loading_ = true; }
+    virtual void Loaded();
+    bool Loading() const { return loading_; }
+
+    // Properties.
+    TColor BoardBorderColor() const { return boardBorderColor_; }
+    void SetBoardBorderColor(TColor value);
+    TColor BoardMarginColor() const { return boardMarginColor_; }
+    void SetBoardMarginColor(TColor value);
+    TColor SquareBorderColor() const { return squareBorderColor_; }
+    void SetSquareBorderColor(TColor value);
+    TColor SquareDarkColor() const { return squareDarkColor_; }
+    void SetSquareDarkColor(TColor value);
+    TColor SquareDarkSelectColor() const { return squareDarkSelectColor_; }
+    void SetSquareDarkSelectColor(TColor value);
+    TColor SquareDarkMarkColor() const { return squareDarkMarkColor_; }
+    void SetSquareDarkMarkColor(TColor value);
+    TColor SquareLightColor() const { return squareLightColor_; }
+    void SetSquareLightColor(TColor value);
+    TColor SquareLightSelectColor() const { return squareLightSelectColor_; }
+    void SetSquareLightSelectColor(TColor value);
+    TColor SquareLightMarkColor() const { return squareLightMarkColor_; }
+    void SetSquareLightMarkColor(TColor value);
+    // The six patterns; setting copies the picture into the owned one.
+    TPicture& SquareDarkPattern() { return squareDarkPattern_; }
+    TPicture& SquareDarkSelectPattern() { return squareDarkSelectPattern_; }
+    TPicture& SquareDarkMarkPattern() { return squareDarkMarkPattern_; }
+    TPicture& SquareLightPattern() { return squareLightPattern_; }
+    TPicture& SquareLightSelectPattern() { return squareLightSelectPattern_; }
+    TPicture& SquareLightMarkPattern() { return squareLightMarkPattern_; }
+    void SetSquareDarkPattern(const TPicture& value) { squareDarkPattern_.Assign(value); }
+    void SetSquareDarkSelectPattern(const TPicture& value) { squareDarkSelectPattern_.Assign(value); }
+    void SetSquareDarkMarkPattern(const TPicture& value) { squareDarkMarkPattern_.Assign(value); }
+    void SetSquareLightPattern(const TPicture& value) { squareLightPattern_.Assign(value); }
+    void SetSquareLightSelectPattern(const TPicture& value) { squareLightSelectPattern_.Assign(value); }
+    void SetSquareLightMarkPattern(const TPicture& value) { squareLightMarkPattern_.Assign(value); }
+    bool InvertSquares() const { return invertSquares_; }
+    void SetInvertSquares(bool value);
+    bool MarkSelectableSquares() const { return markSelectableSquares_; }
+    void SetMarkSelectableSquares(bool value);
+    int MarkerSize() const { return markerSize_; }
+    void SetMarkerSize(int value);
+    int MarkerOffset() const { return markerOffset_; }
+    void SetMarkerOffset(int value);
+    TBoardLabels BoardLabels() const { return boardLabels_; }
+    void SetBoardLabels(TBoardLabels value);
+    int BoardLabelOffset() const { return boardLabelOffset_; }
+    void SetBoardLabelOffset(int value);
+    TSquareLabel SquareLabel() const { return squareLabel_; }
+    void SetSquareLabel(TSquareLabel value);
+    int SquareLabelOffset() const { return squareLabelOffset_; }
+    void SetSquareLabelOffset(int value);
+    int BoardAngle() const { return geometry_.Angle; }
+    void SetBoardAngle(int value);
+    bool Center() const { return center_; }
+    void SetCenter(bool value);
+    int SquareSize() const { return geometry_.SquareSize; }
+    void SetSquareSize(int value);
+    bool FixedSquareSize() const { return fixedSquareSize_; }
+    void SetFixedSquareSize(bool value);
+    int BoardMarginLeft() const { return geometry_.MarginLeft; }
+    void SetBoardMarginLeft(int value);
+    int BoardMarginTop() const { return geometry_.MarginTop; }
+    void SetBoardMarginTop(int value);
+    int BoardMarginRight() const { return geometry_.MarginRight; }
+    void SetBoardMarginRight(int value);
+    int BoardMarginBottom() const { return geometry_.MarginBottom; }
+    void SetBoardMarginBottom(int value);
+    TCursor ThinkCursor() const { return thinkCursor_; }
+    void SetThinkCursor(TCursor value);
+    TCursor DragCursor() const { return dragCursor_; }
+    void SetDragCursor(TCursor value) { dragCursor_ = value; }
+    // The cursor the control shows now (crDefault, ThinkCursor, DragCursor, ...).
+    TCursor Cursor() const { return cursor_; }
+    void SetCursor(TCursor value);
+    TColor Color() const { return color_; }
+    void SetColor(TColor value);
+    // The hint of a square shows only while this is on.
+    bool ShowHint() const { return showHint_; }
+    void SetShowHint(bool value) { showHint_ = value; }
+    // The control gives itself the size of the board image (with FixedSquareSize).
+    bool AutoSize() const { return autoSize_; }
+    void SetAutoSize(bool value);
+    TGameBoardMode BoardMode() const { return boardMode_; }
+    void SetBoardMode(TGameBoardMode value);
+    bool Paused() const { return paused_; }
+    void SetPaused(bool value);
+    uint8_t ComputerPlayer() const { return computerPlayer_; }
+    void SetComputerPlayer(uint8_t value);
+    TSelectionOptions SelectionOptions() const { return selectionOptions_; }
+    void SetSelectionOptions(TSelectionOptions value) { selectionOptions_ = value; }
+    bool AutoDragDrop() const { return autoDragDrop_; }
+    void SetAutoDragDrop(bool value) { autoDragDrop_ = value; }
+    bool AnimateMoves() const { return animateMoves_; }
+    void SetAnimateMoves(bool value) { animateMoves_ = value; }
+    uint8_t AnimateDelay() const;
+    void SetAnimateDelay(uint8_t value);
+    uint8_t AnimateStep() const;
+    void SetAnimateStep(uint8_t value);
+    bool RecordFullMovesOnly() const { return recordFullMovesOnly_; }
+    void SetRecordFullMovesOnly(bool value) { recordFullMovesOnly_ = value; }
+    uint8_t SearchDepth() const;
+    void SetSearchDepth(int value);
+    uint32_t MaxMemory() const;
+    void SetMaxMemory(uint32_t value);
+    TThreadPriority ThinkPriority() const;
+    void SetThinkPriority(TThreadPriority value);
+    std::string BoardAsText() const;
+    void SetBoardAsText(const std::string& value);
+
+    // Events.
+    TNotifyEvent OnHistoryChange, OnTurnChange, OnBoardChange, OnGameEnded, OnAnimateBegin, OnAnimateEnd,
+        OnThinkBegin, OnThinkEnd, OnComputerError, OnMoveBegin, OnMoveEnd, OnSelectionChange,
+        OnPlayingStateChange, OnBoardModeChange, OnPauseStateChange, OnSquareResize, OnSquareDragStart,
+        OnSquareDragEnd;
+    TMoveVarEvent OnComputerMove;
+    TSquareClickEvent OnSquareClick;
+    TSquareInfoTipEvent OnSquareInfoTip;
+    TSquareDragOverEvent OnSquareDragOver;
+    TSquareDragDropEvent OnSquareDragDrop;
+
+    // State.
+    bool Thinking() const { return thinking_; }
+    bool Animating() const { return animating_; }
+    bool Playing() const { return playing_; }
+    bool InMove() const { return inMove_; }
+    bool Modified() const { return modified_; }
+    void SetModified(bool value) { modified_ = value; }
+    const TMovementPath& Selection() const { return selection_; }
+    TGameBoard& Board() { return *board_; }
+    const TRect& BoardImageRect() const { return geometry_.BoardImageRect; }
+    const TRect& BoardRect() const { return geometry_.BoardRect; }
+    const TBitmap& BoardBitmap() const { return boardBitmap_; }
+    TImageList& PieceImages() { return pieceImages_; }
+
+    // Queries.
+    TPlayer GetTurn() const { return board_->Turn(); }
+    void SetTurn(TPlayer player);
+    TPlayer GetWinner() { return board_->GetWinner(); }
+    int GetMoveCount() { return board_->GetMoveCount(); }
+    uint32_t GetElapsedTime();
+    int GetSquareCount() const { return GetRowCount() * GetColCount(); }
+    void GetSquareRect(int square, TRect& rect) const;
+
+    // Geometry (virtual operations).
+    virtual int GetRowCount() const { return 8; }
+    virtual int GetColCount() const { return 8; }
+    virtual void CalcBoardSize(int squareSize, TPoint& size) const;
+    virtual int CalcSquareSize(int width, int height) const;
+    virtual int GetSquareIndex(int row, int col) const;
+    virtual bool GetSquareRowCol(int square, int& row, int& col) const;
+    virtual void GetRowLabel(int row, std::string& text) const;
+    virtual void GetColLabel(int col, std::string& text) const;
+    virtual void GetSquareLabel(int square, std::string& text);
+    virtual bool IsValidSquare(int square) const;
+    virtual bool IsDarkSquare(int square) const;
+    virtual void RotateRowCol(int& row, int& col, int angle) const;
+    virtual int SquareFromPoint(int x, int y) const;
+
+    // Pieces and squares (virtual operations).
+    virtual void SetSquarePiece(int square, int piece);
+    virtual int GetSquarePiece(int square);
+    virtual uint8_t GetSquareState(int square);
+    virtual bool IsDarkSquareDrawn(int square);
+    virtual bool IsSquareSelected(int square) const;
+    virtual bool CanSelectSquare(int square);
+    virtual void SetSelectedSquare(int square);
+    virtual bool ClearSelection();
+
+    // Painting (virtual operations).
+    virtual void RedrawBoard();
+    virtual void RedrawSquares(bool force);
+    virtual void RedrawSquare(int square, bool force);
+    virtual void SetPieceImages(const TBitmap& bitmap, int rows, int cols);
+    // Flipstone: draws one square at once from any thread (others wait for the GUI thread).
+    virtual void PaintSquareNow(int square, int piece);
+
+    // The game's moves (abstract).
+    virtual bool IsCompleteMove(const TMovementPath& path, int high) = 0;
+    virtual bool IsValidStep(const TMovementPath& path, int high) = 0;
+    virtual bool PlayPath(const TMovementPath& path, int high) = 0;
+    virtual bool CompletePath(TMovementPath& path) = 0;
+    virtual std::string GetMoveText(TPlayer player, int moveNo) = 0;
+
+    // Play state and commands used here; the move flow builds on them.
+    virtual bool IsGameOver();
+    virtual bool IsDraw();
+    virtual bool IsComputerTurn() const;
+    virtual void BeginUpdate();
+    virtual void EndUpdate();
+    bool IsUpdating() const { return updateCount_ != 0; }
+    virtual void ResetHistory();
+
+protected:
+    // boardClass makes the game's positions; it stands in for the control's GetGameBoardClass
+    // while the base part is constructed, where a virtual call cannot reach the game control.
+    TGameBoardControl(TGameBoardClass boardClass, TControlVariant variant, QWidget* parent = nullptr);
+
+    // Event dispatch.
+    virtual void DoSquareClick(int square, bool& handled);
+    virtual void DoSquareInfoTip(int square, std::string& infoTip);
+    virtual void DoSquareDragOver(int source, int target, bool& accept);
+    virtual void DoSquareDragDrop(int source, int target);
+    virtual void DoSquareDragStart();
+    virtual void DoSquareDragEnd();
+    virtual void DoSquareResize();
+    virtual void DoHistoryChange();
+    virtual void DoBoardChange();
+    virtual void DoTurnChange();
+    virtual void DoGameEnded();
+    virtual void DoAnimateBegin();
+    virtual void DoAnimateEnd();
+    virtual void DoThinkBegin();
+    virtual void DoThinkEnd();
+    virtual void DoComputerError();
+    virtual void DoComputerMove(int& index);
+    virtual void DoMoveBegin();
+    virtual void DoMoveEnd();
+    virtual void DoSelectionChange();
+    virtual void DoPlayingStateChange();
+    virtual void DoBoardModeChange();
+    virtual void DoPauseStateChange();
+
+    virtual TGameBoardClass GetGameBoardClass() const { return boardClass_; }
+
+    // Layout.
+    virtual void UpdateLayout(bool force);
+    virtual void UpdateBoardPosition();
+
+    // Drawing into a canvas (bitmap or window).
+    virtual void DrawBoard(QPainter& canvas, const TRect& rect);
+    virtual void DrawBoardLabels(QPainter& canvas, const TRect& rect);
+    virtual void DrawRowLabel(QPainter& canvas, int row, const TRect& cell, TAlign side);
+    virtual void DrawColLabel(QPainter& canvas, int col, const TRect& cell, TAlign side);
+    virtual void DrawSquare(QPainter& canvas, int square, const TRect& rect, int piece, uint8_t state);
+    virtual void DrawSquareHighlight(QPainter& canvas, int square, const TRect& rect, int piece, uint8_t state);
+    virtual void DrawSquareLabel(QPainter& canvas, int square, const TRect& rect, uint8_t state);
+    virtual void DrawPiece(QPainter& canvas, int square, const TRect& rect, int piece, uint8_t state);
+    void GraphicChange(const void* sender);
+
+    // Window life and messages.
+    virtual void WndProc(TMessage& message);
+    virtual void CreateWnd();
+    virtual void DestroyWnd();
+    virtual void Resize();
+    virtual void AdjustSize();
+    // Posts to the control's window as it is now; nothing while it has none.
+    bool PostSelf(uint32_t msg, intptr_t wParam = 0, intptr_t lParam = 0);
+
+    // Move flow and thinking.
+    virtual bool UpdatePlaying(bool keepClock, bool forceStop = false);
+    virtual void RestartClock(bool reset, bool accumulate);
+    virtual bool CanStartThinking();
+    virtual bool StartThinking();
+    virtual bool StopThinking(bool cancel);
+    virtual void ComputerMoveReady(int index);
+    virtual bool MakeMove(int index);
+    virtual void BeginMove();
+    virtual void EndMove();
+    virtual bool StopAnimation();
+    virtual bool GotoHistory(int index);
+    void BoardChange(TGameBoard* sender);
+    void BoardTurnChange(TGameBoard* sender);
+
+    // Qt.
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+    // State shared with the move flow, selection and navigation.
+    bool thinking_ = false;
+    bool animating_ = false;
+    bool playing_ = false;
+    bool inMove_ = false;
+    bool dropping_ = false;
+    bool autoPaused_ = false;
+    bool modified_ = false;
+    int dragSquare_ = -1;
+    int clickSquare_ = -1;
+    bool dragPending_ = false;
+    TPoint dragOrigin_;
+    uint32_t clockStart_ = 0;
+    uint32_t clockElapsed_ = 0;
+    int navigationDepth_ = 0;
+    TMovementPath selection_;
+
+private:
+    struct TSquareCacheEntry {
+        uint8_t State = 0;
+        int Piece = 0;
+    };
+
+    void ApplyCursor();
+    void ChangeGeometryValue(int& field, int value);
+    bool HandleHint(QEvent* event);
+    void InvalidateRect(const TRect& rect);
+
+    const TControlVariant variant_;
+    const TBoardMessages messages_;
+    const TGameBoardClass boardClass_;
+    THandle handle_ = NoWindow;
+    bool loading_ = false;
+
+    std::unique_ptr<TGameBoard> board_;
+    TBitmap boardBitmap_;
+    TImageList pieceImages_;
+    TPicture squareDarkPattern_, squareDarkSelectPattern_, squareDarkMarkPattern_, squareLightPattern_,
+        squareLightSelectPattern_, squareLightMarkPattern_;
+    std::vector<TSquareCacheEntry> squareCache_;
+    TBoardGeometry geometry_;
+
+    TColor boardBorderColor_ = clBlack;
+    TColor boardMarginColor_ = clWhite;
+    TColor squareBorderColor_ = clBlack;
+    TColor squareDarkColor_ = clBlack;
+    TColor squareDarkSelectColor_ = clRed;
+    TColor squareDarkMarkColor_ = clRed;
+    TColor squareLightColor_ = clWhite;
+    TColor squareLightSelectColor_ = clRed;
+    TColor squareLightMarkColor_ = clRed;
+    TColor color_ = clBtnFace;
+    bool invertSquares_ = false;
+    bool markSelectableSquares_ = true;
+    int markerSize_ = 2;
+    int markerOffset_ = 2;
+    TBoardLabels boardLabels_ = AllBoardLabels;
+    int boardLabelOffset_ = 5;
+    TSquareLabel squareLabel_ = slNone;
+    int squareLabelOffset_ = 4;
+    bool center_ = true;
+    bool fixedSquareSize_ = false;
+    bool autoSize_ = false;
+    bool showHint_ = false;
+    TCursor thinkCursor_ = crAppStart;
+    TCursor dragCursor_ = crHandPoint;
+    TCursor cursor_ = crDefault;
+    TGameBoardMode boardMode_ = gbmSetup;
+    bool paused_ = false;
+    uint8_t computerPlayer_ = 0;
+    TSelectionOptions selectionOptions_ = SelectionOptionBit(soAutoComplete) | SelectionOptionBit(soAutoPlayComplete);
+    bool autoDragDrop_ = true;
+    bool animateMoves_ = true;
+    bool recordFullMovesOnly_ = false;
+    // Held here until the solver and animator threads take them over.
+    uint8_t searchDepth_ = 8;
+    uint32_t maxMemory_ = 1048576;
+    TThreadPriority thinkPriority_ = TThreadPriority::tpNormal;
+    uint8_t animateDelay_ = 10;
+    uint8_t animateStep_ = 1;
+
+    int updateCount_ = 0;
+    bool boardDrawn_ = false;
+    bool squaresDrawn_ = false;
+};

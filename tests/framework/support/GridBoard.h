@@ -1,0 +1,57 @@
+#pragma once
+// A small grid game for the framework's tests. Each side's men step to an orthogonally
+// adjacent empty cell (a two-cell path); a side without a step passes (the path [-1]) while
+// the other can still move; the game ends when neither can move, and a blocked game is a
+// draw. Player 2 starts from the top row, player 1 from the bottom row; player 2 moves first.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "framework/GameBoard.h"
+
+struct TGridMove {
+    int From = -1;
+    int To = -1;
+};
+
+class TGridBoard : public TGameBoard {
+public:
+    TGridBoard();
+
+    std::string ClassName() const override { return "TGridBoard"; }
+    int GetPieceKinds() override { return 1; }
+    int GetMoveCount() override { return static_cast<int>(Moves().size()); }
+    TGameState GetGameState() override;
+    std::string GetAsText() override;
+    // 64 characters row by row: 'x' player 1, 'o' player 2, anything else empty.
+    void SetAsText(const std::string& value) override;
+    int GetBranchingFactor() override { return 4; }
+    int64_t GetHashKey() override;
+    int Evaluate() override;
+    TPositionTable& GetPositionTable() override;
+    void CopyAndPlay(TGameBoard& source, int index) override;
+    std::unique_ptr<TGameBoard> Create() const override { return std::make_unique<TGridBoard>(); }
+    void SaveToStream(TStream& stream) override;
+    void LoadFromStream(TStream& stream) override;
+    void Describe(std::string& boardText, std::string& movesText) override;
+    void Reset() override;
+    bool MakeMove(int index) override;
+
+    uint8_t Cell(int square) const { return cells_[static_cast<size_t>(square)]; }
+    void SetCell(int square, uint8_t player);
+    const std::vector<TGridMove>& Moves();
+    // Index of the move from -> to (from -1: the pass), or -1.
+    int FindMove(int from, int to);
+
+    // Fires before a played move changes the cells.
+    std::function<void(TGridBoard* sender, const TGridMove& move)> OnStep;
+
+private:
+    void Generate(std::vector<TGridMove>& moves, TPlayer side) const;
+    void Apply(const TGridMove& move);
+
+    std::array<uint8_t, 64> cells_{};
+    std::vector<TGridMove> moves_;
+    bool movesValid_ = false;
+};
