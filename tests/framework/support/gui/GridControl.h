@@ -25,6 +25,8 @@ public:
     using TGameBoardControl::PostSelf;
     using TGameBoardControl::UpdateLayout;
 
+    void SetDragSquare(int square) { dragSquare_ = square; }
+
     int drawSquareCount = 0;
     std::vector<int> drawnSquares;
     int squareResizeCount = 0;

@@ -1,0 +1,111 @@
+// test-kind: gui threaded
+#include <gtest/gtest.h>
+
+#include <thread>
+#include <vector>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QObject>
+
+#include "platform/core/Exceptions.h"
+#include "platform/gui/ExceptionGuard.h"
+#include "platform/gui/PostedMessages.h"
+
+namespace {
+int argc = 1;
+char arg0[] = "test";
+char* argv[] = {arg0, nullptr};
+
+// A window that keeps its handle and records what reaches it.
+class Window : public QObject {
+public:
+    THandle handle = AllocateWindowHandle(this);
+    std::vector<TMessage> received;
+    int stale = 0;
+
+    bool event(QEvent* event) override {
+        bool wasStale = false;
+        if (TMessage* message = PostedMessageOf(event, handle, &wasStale)) {
+            received.push_back(*message);
+            return true;
+        }
+        if (wasStale) {
+            ++stale;
+            return true;
+        }
+        return QObject::event(event);
+    }
+    void Recreate() {
+        ReleaseWindowHandle(handle);
+        handle = AllocateWindowHandle(this);
+    }
+};
+
+void WaitFor(const std::function<bool()>& condition) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition() && timer.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+class PostedMessagesTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        if (!QApplication::instance())
+            new QApplication(argc, argv);
+    }
+};
+} // namespace
+
+TEST_F(PostedMessagesTest, WorkerPostsArriveInOrderOnTheGuiThread) {
+    Window window;
+    const THandle handle = window.handle;
+    std::thread worker([handle] {
+        for (int i = 0; i < 100; ++i)
+            PostMessage(handle, WM_USER + 1, i, -i);
+    });
+    PostMessage(handle, WM_USER + 2, 7, 8); // the GUI thread's posts share the queue
+    worker.join();
+    WaitFor([&] { return window.received.size() == 101; });
+    ASSERT_EQ(window.received.size(), 101u);
+    int next = 0;
+    for (const TMessage& message : window.received) {
+        if (message.Msg == WM_USER + 2) {
+            EXPECT_EQ(message.WParam, 7);
+            continue;
+        }
+        EXPECT_EQ(message.WParam, next);
+        EXPECT_EQ(message.LParam, -next);
+        ++next;
+    }
+}
+
+TEST_F(PostedMessagesTest, GoneAndEarlierWindowsReachNobody) {
+    Window window;
+    const THandle first = window.handle;
+    EXPECT_TRUE(PostMessage(first, WM_USER, 1, 0));
+    window.Recreate();
+    EXPECT_NE(window.handle, first);
+    EXPECT_FALSE(IsWindowHandle(first));
+    EXPECT_FALSE(PostMessage(first, WM_USER, 2, 0));
+    EXPECT_FALSE(PostMessage(NoWindow, WM_USER, 3, 0));
+    EXPECT_TRUE(PostMessage(window.handle, WM_USER, 4, 0));
+    WaitFor([&] { return !window.received.empty(); });
+    QCoreApplication::processEvents();
+    ASSERT_EQ(window.received.size(), 1u);
+    EXPECT_EQ(window.received[0].WParam, 4);
+    EXPECT_EQ(window.stale, 1); // queued for the earlier window, dropped on delivery
+    ReleaseWindowHandle(window.handle);
+}
+
+TEST_F(PostedMessagesTest, GuardShowsErrorsAndSwallowsTheSilentAbort) {
+    std::vector<std::string> shown;
+    SetExceptionShower([&](const std::string& message) { shown.push_back(message); });
+    EXPECT_TRUE(RunGuarded([] {}));
+    EXPECT_FALSE(RunGuarded([] { throw EReadError("Stream read error"); }));
+    EXPECT_FALSE(RunGuarded([] { throw EAbort(); }));
+    EXPECT_FALSE(RunGuarded([] { throw 42; }));
+    EXPECT_EQ(shown, (std::vector<std::string>{"Stream read error", "Unknown error"}));
+    SetExceptionShower(nullptr);
+}
