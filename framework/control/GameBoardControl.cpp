@@ -10,6 +10,7 @@
 #include <QToolTip>
 
 #include "platform/core/Event.h"
+#include "platform/gui/PumpingWait.h"
 #include "platform/core/RtlRandom.h"
 #include "platform/core/TickSource.h"
 #include "platform/gui/ExceptionGuard.h"
@@ -56,13 +57,20 @@ void TextOut(QPainter& canvas, int x, int y, const QString& text) {
                     Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
 }
 
+// The worker threads' posts, into Qt's queue of the control's window.
+class TGuiMessageSink : public TMessageSink {
+public:
+    void PostMessage(TWindowHandle window, const TWindowMessage& message) override {
+        PostWindowMessage(window, TPostedMessage{message.Msg, message.WParam, message.LParam, message.Job});
+    }
+};
+
+TGuiMessageSink guiMessageSink;
+
 } // namespace
 
-TGameBoardControl::TGameBoardControl(TGameBoardClass boardClass, TControlVariant variant, QWidget* parent)
-    : QWidget(parent),
-      variant_(variant),
-      messages_(variant == TControlVariant::cvHopstone ? HopstoneMessages : FlipstoneMessages),
-      boardClass_(boardClass) {
+TGameBoardControl::TGameBoardControl(TGameBoardClass boardClass, TGameProgram program, QWidget* parent)
+    : QWidget(parent), program_(program), messages_(BoardMessagesOf(program)), boardClass_(boardClass) {
     // The control paints every pixel itself; Qt never erases it first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
@@ -73,6 +81,16 @@ TGameBoardControl::TGameBoardControl(TGameBoardClass boardClass, TControlVariant
     board_->OnTurnChange = [this](TGameBoard* sender) { BoardTurnChange(sender); };
 
     pieceImages_.OnChange = [this](TImageList* sender) { GraphicChange(sender); };
+    currentRec_ = std::make_unique<TGameHistoryRec>();
+    gameHistory_ = std::make_unique<TGameHistory>(boardClass_);
+    gameHistory_->OnChange = [this](TGameHistory* sender) { HistoryChange(sender); };
+    solver_ = std::make_unique<TGameSolver>(&guiMessageSink);
+    solver_->Depth = 8;
+    if (program_ == TGameProgram::Hopstone)
+        solver_->SetPriority(TThreadPriority::tpNormal);
+    animator_ = std::make_unique<TAnimator>(program_, *this, &guiMessageSink);
+    animator_->Delay = 10;
+    animator_->Step = 1;
     for (TPicture* picture : {&squareDarkPattern_, &squareDarkSelectPattern_, &squareDarkMarkPattern_,
                               &squareLightPattern_, &squareLightSelectPattern_, &squareLightMarkPattern_})
         picture->OnChange = [this](TPicture* sender) { GraphicChange(sender); };
@@ -86,6 +104,10 @@ TGameBoardControl::TGameBoardControl(TGameBoardClass boardClass, TControlVariant
 TGameBoardControl::~TGameBoardControl() {
     if (HandleAllocated())
         DestroyWnd();
+    // No thread may touch the control once its parts start to go.
+    animator_.reset();
+    solver_.reset();
+    gameHistory_->OnChange = nullptr;
     board_->OnChange = nullptr;
     board_->OnTurnChange = nullptr;
     pieceImages_.OnChange = nullptr;
@@ -318,25 +340,29 @@ void TGameBoardControl::SetComputerPlayer(uint8_t value) {
     }
 }
 
-uint8_t TGameBoardControl::AnimateDelay() const { return animateDelay_; }
-void TGameBoardControl::SetAnimateDelay(uint8_t value) { animateDelay_ = value; }
-uint8_t TGameBoardControl::AnimateStep() const { return animateStep_; }
-void TGameBoardControl::SetAnimateStep(uint8_t value) { animateStep_ = value; }
+uint8_t TGameBoardControl::AnimateDelay() const { return animator_->Delay; }
+void TGameBoardControl::SetAnimateDelay(uint8_t value) { animator_->Delay = value; }
+uint8_t TGameBoardControl::AnimateStep() const { return animator_->Step; }
+void TGameBoardControl::SetAnimateStep(uint8_t value) { animator_->Step = value; }
 
-uint8_t TGameBoardControl::SearchDepth() const { return searchDepth_; }
+uint8_t TGameBoardControl::SearchDepth() const { return solver_->Depth; }
 
 void TGameBoardControl::SetSearchDepth(int value) {
     if (value < 1)
         value = 1;
     if (value > MaxSearchDepth)
         value = MaxSearchDepth;
-    searchDepth_ = static_cast<uint8_t>(value);
+    solver_->Depth = static_cast<uint8_t>(value);
 }
 
-uint32_t TGameBoardControl::MaxMemory() const { return maxMemory_; }
-void TGameBoardControl::SetMaxMemory(uint32_t value) { maxMemory_ = value; }
+uint32_t TGameBoardControl::MaxMemory() const { return solver_->MaxMemory; }
+void TGameBoardControl::SetMaxMemory(uint32_t value) { solver_->MaxMemory = value; }
 TThreadPriority TGameBoardControl::ThinkPriority() const { return thinkPriority_; }
-void TGameBoardControl::SetThinkPriority(TThreadPriority value) { thinkPriority_ = value; }
+
+void TGameBoardControl::SetThinkPriority(TThreadPriority value) {
+    thinkPriority_ = value;
+    solver_->SetPriority(value);
+}
 
 std::string TGameBoardControl::BoardAsText() const { return board_->GetAsText(); }
 void TGameBoardControl::SetBoardAsText(const std::string& value) { board_->SetAsText(value); }
@@ -377,6 +403,12 @@ bool TGameBoardControl::IsValidSquare(int square) const { return square >= 0 && 
 bool TGameBoardControl::IsDarkSquare(int square) const { return geometry_.IsDarkSquare(square); }
 void TGameBoardControl::RotateRowCol(int& row, int& col, int angle) const { geometry_.RotateRowCol(row, col, angle); }
 
+TRect TGameBoardControl::GetSquareRect(int square) {
+    TRect rect;
+    GetSquareRect(square, rect);
+    return rect;
+}
+
 void TGameBoardControl::GetSquareRect(int square, TRect& rect) const {
     int row = 0;
     int col = 0;
@@ -411,7 +443,10 @@ void TGameBoardControl::UpdateLayout(bool force) {
         UpdateBoardPosition();
         return;
     }
-    StopAnimation();
+    if (program_ == TGameProgram::Hopstone)
+        StopAnimation();
+    else
+        animator_->Aborted = true;
     BeginUpdate();
     WithFinally(
         [&] {
@@ -428,7 +463,7 @@ void TGameBoardControl::UpdateBoardPosition() {
     const TPoint d = geometry_.PlacementOffset(width(), height(), center_);
     if (d.X == 0 && d.Y == 0)
         return;
-    if (variant_ == TControlVariant::cvHopstone)
+    if (program_ == TGameProgram::Hopstone)
         StopAnimation();
     geometry_.Move(d.X, d.Y);
     if (!IsUpdating() && HandleAllocated())
@@ -748,10 +783,58 @@ void TGameBoardControl::paintEvent(QPaintEvent*) {
     QPainter canvas(this);
     if (!boardBitmap_.isNull())
         canvas.drawImage(ToQPoint(geometry_.BoardImageRect.TopLeft()), boardBitmap_);
+    TAnimationOverlay overlay;
+    {
+        std::lock_guard lock(overlayLock_);
+        overlay = overlay_;
+    }
+    // The board image is not redrawn while an animation runs: the lifted square is painted
+    // empty over it and the moving piece on top.
+    if (overlay.Visible) {
+        if (IsValidSquare(overlay.Square)) {
+            TRect cell;
+            GetSquareRect(overlay.Square, cell);
+            DrawSquare(canvas, overlay.Square, cell, -1, 0);
+        }
+        pieceImages_.Draw(canvas, overlay.Position.X - overlay.HotSpot.X, overlay.Position.Y - overlay.HotSpot.Y,
+                          overlay.Piece);
+    }
     QRegion outside(rect());
     outside -= QRegion(ToQRect(geometry_.BoardImageRect));
     canvas.setClipRegion(outside);
     canvas.fillRect(rect(), ColorToQColor(color_));
+}
+
+void TGameBoardControl::RequestAnimationPaint() {
+    QMetaObject::invokeMethod(this, [this] { update(); }, Qt::QueuedConnection);
+}
+
+void TGameBoardControl::PieceLifted(int square, int piece, TPoint hotSpot, TPoint position) {
+    {
+        std::lock_guard lock(overlayLock_);
+        overlay_ = TAnimationOverlay{true, square, piece, hotSpot, position};
+    }
+    RequestAnimationPaint();
+}
+
+void TGameBoardControl::ImageMovedTo(TPoint position) {
+    {
+        std::lock_guard lock(overlayLock_);
+        overlay_.Position = position;
+    }
+    RequestAnimationPaint();
+}
+
+void TGameBoardControl::PieceDropped(int, int) {
+    {
+        std::lock_guard lock(overlayLock_);
+        overlay_.Visible = false;
+    }
+    RequestAnimationPaint();
+}
+
+uint32_t TGameBoardControl::WaitPumping(TEvent& event, bool ignoreInput) {
+    return WaitPumpingMessages(event, INFINITE, ignoreInput);
 }
 
 // ---- Play state ------------------------------------------------------------------------------
@@ -780,8 +863,16 @@ void TGameBoardControl::EndUpdate() {
 }
 
 void TGameBoardControl::ResetHistory() {
-    if (variant_ == TControlVariant::cvHopstone)
+    if (program_ == TGameProgram::Hopstone)
         StopAnimation();
+    currentRec_->Clear();
+    gameHistory_->BeginUpdate();
+    WithFinally(
+        [this] {
+            gameHistory_->Clear();
+            gameHistory_->InitialBoard().Assign(*board_);
+        },
+        [this] { gameHistory_->EndUpdate(); });
 }
 
 uint32_t TGameBoardControl::GetElapsedTime() {
@@ -819,11 +910,58 @@ bool TGameBoardControl::UpdatePlaying(bool keepClock, bool forceStop) {
     return true;
 }
 
-bool TGameBoardControl::CanStartThinking() { return false; }
-bool TGameBoardControl::StartThinking() { return CanStartThinking(); }
-bool TGameBoardControl::StopThinking(bool) { return false; }
-bool TGameBoardControl::StopAnimation() { return false; }
+bool TGameBoardControl::CanStartThinking() { return playing_ && IsComputerTurn() && !solver_->Busy(); }
+
+bool TGameBoardControl::StartThinking() { return CanStartThinking() && solver_->Solve(*board_); }
+
+bool TGameBoardControl::StopThinking(bool cancel) {
+    if (!solver_->Busy())
+        return false;
+    solver_->AbortFlag = cancel ? AbortCancel : AbortPlayNow;
+    solver_->WaitForIdle();
+    return true;
+}
+
+bool TGameBoardControl::StopAnimation() {
+    if (!animator_->Busy())
+        return false;
+    animator_->Aborted = true;
+    animator_->WaitForIdle();
+    return true;
+}
+
+bool TGameBoardControl::AnimatePath(const TMovementPath& path, int high, bool reverse) {
+    if (animating_ || dragSquare_ >= 0)
+        return false;
+    if (HandleAllocated())
+        repaint();
+    return animator_->Animate(path, high, reverse);
+}
+
+void TGameBoardControl::MovePath(const TMovementPath& path, int high) {
+    currentRec_->AppendPath(path, high);
+    if (!IsComputerTurn() && high >= 0)
+        SetSelectedSquare(path[static_cast<size_t>(high)]);
+    if (!animateMoves_ || dropping_)
+        return;
+    // Flipstone's Animate waits by itself; Hopstone's returns at once and the move waits here,
+    // delivering nothing meanwhile.
+    if (AnimatePath(path, high, false) && program_ == TGameProgram::Hopstone)
+        animator_->WaitForIdle();
+}
+
+// Navigation through the history comes with the move flow's commands.
 bool TGameBoardControl::GotoHistory(int) { return false; }
+
+bool TGameBoardControl::CommitHistoryRec() {
+    if (currentRec_->IsEmpty())
+        return false;
+    auto record = currentRec_->Create();
+    record->Assign(*currentRec_);
+    currentRec_->Clear();
+    gameHistory_->AddMove(std::move(record));
+    return true;
+}
 
 void TGameBoardControl::ComputerMoveReady(int index) {
     if (paused_ || boardMode_ != gbmPlay || !IsComputerTurn())
@@ -853,15 +991,26 @@ void TGameBoardControl::EndMove() {
     RedrawSquares(false);
     if (HandleAllocated())
         repaint();
+    if (!currentRec_->IsEmpty()) {
+        currentRec_->Position.Clear();
+        board_->SaveToStream(currentRec_->Position);
+        currentRec_->Time = GetElapsedTime();
+        if (recordFullMovesOnly_)
+            PostSelf(messages_.HistoryChange);
+        else
+            CommitHistoryRec();
+    }
     DoMoveEnd();
     if (autoPaused_)
         SetPaused(false);
     else
         UpdatePlaying(false);
-    if (IsGameOver())
+    if (IsGameOver()) {
+        gameHistory_->SetFinished(true);
         PostSelf(messages_.GameEnded);
-    else
+    } else {
         PostSelf(messages_.StartThinking);
+    }
 }
 
 void TGameBoardControl::BoardChange(TGameBoard*) {
@@ -869,6 +1018,7 @@ void TGameBoardControl::BoardChange(TGameBoard*) {
     modified_ = true;
     if (!inMove_) {
         ClearSelection();
+        currentRec_->Clear();
         RestartClock(true, false);
     }
     RedrawSquares(false);
@@ -878,18 +1028,29 @@ void TGameBoardControl::BoardChange(TGameBoard*) {
 }
 
 void TGameBoardControl::BoardTurnChange(TGameBoard*) {
-    if (playing_ && inMove_)
+    if (playing_ && inMove_) {
+        currentRec_->Position.Clear();
+        board_->SaveToStream(currentRec_->Position);
+        currentRec_->Time = GetElapsedTime();
+        currentRec_->TurnEnded = true;
+        CommitHistoryRec();
         ClearSelection();
+    }
     PostSelf(messages_.TurnChange);
+}
+
+void TGameBoardControl::HistoryChange(TGameHistory*) {
+    RestartClock(true, false);
+    PostSelf(messages_.HistoryChange);
 }
 
 // ---- Window and messages ---------------------------------------------------------------------
 
 bool TGameBoardControl::PostSelf(uint32_t msg, intptr_t wParam, intptr_t lParam) {
-    return msg != 0 && PostMessage(handle_, msg, wParam, lParam);
+    return msg != 0 && PostWindowMessage(handle_, TPostedMessage{msg, wParam, lParam, 0});
 }
 
-void TGameBoardControl::WndProc(TMessage& message) {
+void TGameBoardControl::WndProc(TWindowMessage& message) {
     const TBoardMessages& m = messages_;
     const uint32_t msg = message.Msg;
     if (msg == m.ThinkBegin) {
@@ -916,7 +1077,8 @@ void TGameBoardControl::WndProc(TMessage& message) {
         StartThinking();
     } else if (m.GotoHistory != 0 && msg == m.GotoHistory) {
         if (animating_ || navigationDepth_ > 0) {
-            StopAnimation();
+            if (animator_->Busy())
+                StopAnimation();
             PostSelf(msg, message.WParam, 0);
             return;
         }
@@ -953,6 +1115,9 @@ void TGameBoardControl::WndProc(TMessage& message) {
 
 void TGameBoardControl::CreateWnd() {
     handle_ = AllocateWindowHandle(this);
+    // Both programs hand the window over under the threads' lock.
+    solver_->SetNotifyWindow(handle_);
+    animator_->SetNotifyWindow(handle_);
     if (loading_)
         return;
     AdjustSize();
@@ -961,15 +1126,20 @@ void TGameBoardControl::CreateWnd() {
 }
 
 void TGameBoardControl::DestroyWnd() {
-    if (variant_ == TControlVariant::cvHopstone) {
+    if (program_ == TGameProgram::Hopstone) {
         StopAnimation();
+        solver_->SetNotifyWindow(0);
+        animator_->SetNotifyWindow(0);
         ReleaseWindowHandle(handle_);
-        handle_ = NoWindow;
+        handle_ = 0;
         UpdatePlaying(true);
     } else {
+        animator_->Aborted = true;
         UpdatePlaying(true, true);
+        solver_->SetNotifyWindow(0);
+        animator_->SetNotifyWindow(0);
         ReleaseWindowHandle(handle_);
-        handle_ = NoWindow;
+        handle_ = 0;
     }
     // The threads are stopped and their end messages went with the window; nothing else
     // would clear these flags, and a new window would neither paint nor animate.
@@ -1034,8 +1204,9 @@ bool TGameBoardControl::HandleHint(QEvent* event) {
 bool TGameBoardControl::event(QEvent* event) {
     try {
         bool stale = false;
-        if (TMessage* message = PostedMessageOf(event, handle_, &stale)) {
-            WndProc(*message);
+        if (TPostedMessage* posted = PostedMessageOf(event, handle_, &stale)) {
+            TWindowMessage message{posted->Msg, posted->WParam, posted->LParam, posted->Job};
+            WndProc(message);
             return true;
         }
         if (stale)

@@ -6,17 +6,23 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
 #include <QWidget>
 
+#include "framework/AnimationHost.h"
+#include "framework/Animator.h"
 #include "framework/BoardGeometry.h"
+#include "framework/BoardMessages.h"
 #include "framework/GameBoard.h"
+#include "framework/GameHistory.h"
+#include "framework/GameSolver.h"
+#include "framework/MessageSink.h"
 #include "framework/Primitives.h"
 #include "platform/core/Rect.h"
 #include "platform/core/Thread.h"
-#include "platform/core/WindowMessages.h"
 #include "platform/gui/Colors.h"
 #include "platform/gui/Cursors.h"
 #include "platform/gui/ImageList.h"
@@ -55,24 +61,10 @@ constexpr TSelectionOptions SelectionOptionBit(TSelectionOption option) {
 // Which side of a label cell the label keeps to.
 enum TAlign : uint8_t { alNone, alTop, alBottom, alLeft, alRight, alClient };
 
-// The two programs' forms of the control; a game control fixes it.
-enum class TControlVariant { cvHopstone, cvFlipstone };
-
 // Square drawing state flags.
 constexpr uint8_t ssSelected = 1;
 constexpr uint8_t ssSelectable = 2;
 constexpr uint8_t ssAlwaysRedraw = 8;
-
-// The private messages; the numbering differs between the programs (0: not used).
-struct TBoardMessages {
-    uint32_t ThinkBegin, ThinkEnd, AnimateBegin, AnimateEnd, StartThinking, GotoHistory, BoardChange,
-        TurnChange, HistoryChange, SelectionChange, BoardModeChange, PauseStateChange, PlayingStateChange,
-        GameEnded, PaintSquare;
-};
-constexpr TBoardMessages HopstoneMessages{1025, 1026, 1027, 1028, 1029, 1030, 1031, 1032,
-                                          1033, 1034, 1035, 1036, 1037, 1038, 0};
-constexpr TBoardMessages FlipstoneMessages{1025, 1026, 1027, 1028, 1029, 0,    1030, 1031,
-                                           1032, 1033, 1034, 1035, 1036, 1037, 1038};
 
 class TGameBoardControl;
 using TNotifyEvent = std::function<void(TGameBoardControl* sender)>;
@@ -83,19 +75,20 @@ using TSquareDragOverEvent =
     std::function<void(TGameBoardControl* sender, int source, int target, bool& accept)>;
 using TSquareDragDropEvent = std::function<void(TGameBoardControl* sender, int source, int target)>;
 
-class TGameBoardControl : public QWidget {
+class TGameBoardControl : public QWidget, public TAnimationHost {
     Q_OBJECT
 
 public:
     ~TGameBoardControl() override;
 
-    TControlVariant Variant() const { return variant_; }
+    // Which program's form of the control this is; fixed by the game control.
+    TGameProgram Program() const { return program_; }
     const TBoardMessages& Messages() const { return messages_; }
 
     // The window: it comes to exist when the control is first shown and is gone after
     // DestroyWnd; messages reach the control only while it exists.
-    bool HandleAllocated() const { return handle_ != NoWindow; }
-    THandle Handle() const { return handle_; }
+    bool HandleAllocated() const { return handle_ != 0; }
+    TWindowHandle Handle() const { return handle_; }
     // Destroys the window and creates it again, as moving the control to another parent did.
     void RecreateWnd();
 
@@ -231,6 +224,10 @@ public:
     void SetModified(bool value) { modified_ = value; }
     const TMovementPath& Selection() const { return selection_; }
     TGameBoard& Board() { return *board_; }
+    TGameHistory& GameHistory() { return *gameHistory_; }
+    TGameHistoryRec& CurrentRec() { return *currentRec_; }
+    TGameSolver& Solver() { return *solver_; }
+    TAnimator& Animator() { return *animator_; }
     const TRect& BoardImageRect() const { return geometry_.BoardImageRect; }
     const TRect& BoardRect() const { return geometry_.BoardRect; }
     const TBitmap& BoardBitmap() const { return boardBitmap_; }
@@ -244,6 +241,9 @@ public:
     uint32_t GetElapsedTime();
     int GetSquareCount() const { return GetRowCount() * GetColCount(); }
     void GetSquareRect(int square, TRect& rect) const;
+    TRect GetSquareRect(int square) override;
+    int GetSquareSize() override { return SquareSize(); }
+    TPoint GetPieceImageSize() override { return {pieceImages_.Width(), pieceImages_.Height()}; }
 
     // Geometry (virtual operations).
     virtual int GetRowCount() const { return 8; }
@@ -262,7 +262,7 @@ public:
 
     // Pieces and squares (virtual operations).
     virtual void SetSquarePiece(int square, int piece);
-    virtual int GetSquarePiece(int square);
+    int GetSquarePiece(int square) override;
     virtual uint8_t GetSquareState(int square);
     virtual bool IsDarkSquareDrawn(int square);
     virtual bool IsSquareSelected(int square) const;
@@ -297,7 +297,7 @@ public:
 protected:
     // boardClass makes the game's positions; it stands in for the control's GetGameBoardClass
     // while the base part is constructed, where a virtual call cannot reach the game control.
-    TGameBoardControl(TGameBoardClass boardClass, TControlVariant variant, QWidget* parent = nullptr);
+    TGameBoardControl(TGameBoardClass boardClass, TGameProgram program, QWidget* parent = nullptr);
 
     // Event dispatch.
     virtual void DoSquareClick(int square, bool& handled);
@@ -342,7 +342,7 @@ protected:
     void GraphicChange(const void* sender);
 
     // Window life and messages.
-    virtual void WndProc(TMessage& message);
+    virtual void WndProc(TWindowMessage& message);
     virtual void CreateWnd();
     virtual void DestroyWnd();
     virtual void Resize();
@@ -361,9 +361,21 @@ protected:
     virtual void BeginMove();
     virtual void EndMove();
     virtual bool StopAnimation();
+    virtual bool AnimatePath(const TMovementPath& path, int high, bool reverse);
+    virtual bool CommitHistoryRec();
+    // The game reports the cells of a move or hop before the position changes.
+    virtual void MovePath(const TMovementPath& path, int high);
     virtual bool GotoHistory(int index);
     void BoardChange(TGameBoard* sender);
     void BoardTurnChange(TGameBoard* sender);
+    void HistoryChange(TGameHistory* sender);
+
+    // The animator's view of the moving piece (its thread hands positions over; the GUI
+    // thread paints them).
+    void PieceLifted(int square, int piece, TPoint hotSpot, TPoint position) override;
+    void ImageMovedTo(TPoint position) override;
+    void PieceDropped(int square, int piece) override;
+    uint32_t WaitPumping(TEvent& event, bool ignoreInput) override;
 
     // Qt.
     bool event(QEvent* event) override;
@@ -400,15 +412,20 @@ private:
     bool HandleHint(QEvent* event);
     void InvalidateRect(const TRect& rect);
 
-    const TControlVariant variant_;
+    const TGameProgram program_;
     const TBoardMessages messages_;
     const TGameBoardClass boardClass_;
-    THandle handle_ = NoWindow;
+    TWindowHandle handle_ = 0;
     bool loading_ = false;
 
+    // Owned objects, made in this order; the threads go first on destruction.
     std::unique_ptr<TGameBoard> board_;
     TBitmap boardBitmap_;
     TImageList pieceImages_;
+    std::unique_ptr<TGameHistoryRec> currentRec_;
+    std::unique_ptr<TGameHistory> gameHistory_;
+    std::unique_ptr<TGameSolver> solver_;
+    std::unique_ptr<TAnimator> animator_;
     TPicture squareDarkPattern_, squareDarkSelectPattern_, squareDarkMarkPattern_, squareLightPattern_,
         squareLightSelectPattern_, squareLightMarkPattern_;
     std::vector<TSquareCacheEntry> squareCache_;
@@ -446,12 +463,19 @@ private:
     bool autoDragDrop_ = true;
     bool animateMoves_ = true;
     bool recordFullMovesOnly_ = false;
-    // Held here until the solver and animator threads take them over.
-    uint8_t searchDepth_ = 8;
-    uint32_t maxMemory_ = 1048576;
     TThreadPriority thinkPriority_ = TThreadPriority::tpNormal;
-    uint8_t animateDelay_ = 10;
-    uint8_t animateStep_ = 1;
+
+    // The moving piece of an animation, written by the animation thread.
+    struct TAnimationOverlay {
+        bool Visible = false;
+        int Square = -1;
+        int Piece = -1;
+        TPoint HotSpot;
+        TPoint Position;
+    };
+    void RequestAnimationPaint();
+    std::mutex overlayLock_;
+    TAnimationOverlay overlay_;
 
     int updateCount_ = 0;
     bool boardDrawn_ = false;

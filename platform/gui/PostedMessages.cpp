@@ -8,52 +8,52 @@
 
 namespace {
 
-class TQtMessagePoster : public TMessagePoster {
+class TWindowRegistry {
 public:
-    bool Post(THandle window, uint32_t msg, intptr_t wParam, intptr_t lParam) override {
+    bool Post(TWindowHandle window, const TPostedMessage& message) {
         // The lock keeps a release (and the window's destruction after it) from overtaking
         // a post that has already found its target.
         std::lock_guard lock(mutex_);
         auto it = windows_.find(window);
         if (it == windows_.end())
             return false;
-        QCoreApplication::postEvent(it->second, new TPostedMessageEvent(window, TMessage{msg, wParam, lParam, 0}));
+        QCoreApplication::postEvent(it->second, new TPostedMessageEvent(window, message));
         return true;
     }
 
-    THandle Allocate(QObject* target) {
+    TWindowHandle Allocate(QObject* target) {
         std::lock_guard lock(mutex_);
         do
             ++last_;
-        while (last_ == NoWindow || windows_.count(last_) != 0);
+        while (last_ == 0 || windows_.count(last_) != 0);
         windows_.emplace(last_, target);
         return last_;
     }
 
-    void Release(THandle window) {
+    void Release(TWindowHandle window) {
         std::lock_guard lock(mutex_);
         windows_.erase(window);
     }
 
-    bool Exists(THandle window) {
+    bool Exists(TWindowHandle window) {
         std::lock_guard lock(mutex_);
         return windows_.count(window) != 0;
     }
 
 private:
     std::mutex mutex_;
-    std::unordered_map<THandle, QObject*> windows_;
-    THandle last_ = NoWindow;
+    std::unordered_map<TWindowHandle, QObject*> windows_;
+    TWindowHandle last_ = 0;
 };
 
-TQtMessagePoster& Poster() {
-    static TQtMessagePoster poster;
+TWindowRegistry& Registry() {
+    static TWindowRegistry poster;
     return poster;
 }
 
 } // namespace
 
-TPostedMessageEvent::TPostedMessageEvent(THandle window, const TMessage& message)
+TPostedMessageEvent::TPostedMessageEvent(TWindowHandle window, const TPostedMessage& message)
     : QEvent(EventType()), Window(window), Message(message) {}
 
 QEvent::Type TPostedMessageEvent::EventType() {
@@ -61,25 +61,28 @@ QEvent::Type TPostedMessageEvent::EventType() {
     return type;
 }
 
-THandle AllocateWindowHandle(QObject* target) {
-    SetMessagePoster(&Poster());
-    return Poster().Allocate(target);
+TWindowHandle AllocateWindowHandle(QObject* target) {
+    return Registry().Allocate(target);
 }
 
-void ReleaseWindowHandle(THandle window) {
-    if (window != NoWindow)
-        Poster().Release(window);
+void ReleaseWindowHandle(TWindowHandle window) {
+    if (window != 0)
+        Registry().Release(window);
 }
 
-bool IsWindowHandle(THandle window) { return window != NoWindow && Poster().Exists(window); }
+bool IsWindowHandle(TWindowHandle window) { return window != 0 && Registry().Exists(window); }
 
-TMessage* PostedMessageOf(QEvent* event, THandle current, bool* stale) {
+bool PostWindowMessage(TWindowHandle window, const TPostedMessage& message) {
+    return window != 0 && Registry().Post(window, message);
+}
+
+TPostedMessage* PostedMessageOf(QEvent* event, TWindowHandle current, bool* stale) {
     if (stale)
         *stale = false;
     if (event->type() != TPostedMessageEvent::EventType())
         return nullptr;
     auto* posted = static_cast<TPostedMessageEvent*>(event);
-    if (posted->Window == NoWindow || posted->Window != current) {
+    if (posted->Window == 0 || posted->Window != current) {
         if (stale)
             *stale = true;
         return nullptr;

@@ -1,13 +1,15 @@
-// test-kind: gui
+// test-kind: gui threaded
 // The board control's properties, private messages, deferred events and window life.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QHelpEvent>
 #include <QToolTip>
 
 #include "platform/core/TickSource.h"
 #include "platform/gui/ExceptionGuard.h"
+#include "platform/gui/PostedMessages.h"
 #include "tests/framework/support/gui/ControlTesting.h"
 #include "tests/framework/support/gui/GridControl.h"
 
@@ -34,6 +36,13 @@ protected:
         control.SetBoardMode(gbmPlay);
         DeliverPostedMessages();
         ASSERT_TRUE(control.Playing());
+    }
+    static void WaitUntil(const std::function<bool()>& condition) {
+        QElapsedTimer timer;
+        timer.start();
+        while (!condition() && timer.elapsed() < 10000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        ASSERT_TRUE(condition());
     }
     void Post(uint32_t msg, intptr_t wParam = 0, intptr_t lParam = 0) {
         ASSERT_TRUE(control.PostSelf(msg, wParam, lParam));
@@ -64,7 +73,7 @@ TEST_F(BoardControlTest, ConstructorValues) {
     EXPECT_EQ(fresh.DragCursor(), crHandPoint);
     EXPECT_EQ(fresh.SelectionOptions(), SelectionOptionBit(soAutoComplete) | SelectionOptionBit(soAutoPlayComplete));
     EXPECT_TRUE(fresh.AutoDragDrop());
-    EXPECT_TRUE(fresh.AnimateMoves());
+    EXPECT_FALSE(fresh.AnimateMoves()); // the test game's own value
     EXPECT_EQ(fresh.AnimateDelay(), 10);
     EXPECT_EQ(fresh.AnimateStep(), 1);
     EXPECT_EQ(fresh.BoardAsText(), std::string(64, '.'));
@@ -170,7 +179,8 @@ TEST_F(BoardControlTest, DeferredEventsFireAfterTheOperationInPostingOrder) {
     control.SetBoardMode(gbmPlay);
     EXPECT_TRUE(log.names.empty());
     DeliverPostedMessages();
-    EXPECT_EQ(log.names, (std::vector<std::string>{"BoardModeChange", "TurnChange", "PlayingStateChange"}));
+    EXPECT_EQ(log.names,
+              (std::vector<std::string>{"HistoryChange", "BoardModeChange", "TurnChange", "PlayingStateChange"}));
 
     // Two changes give two messages and two events, nothing is merged.
     log.Clear();
@@ -189,7 +199,7 @@ TEST_F(BoardControlTest, NoEventBeforeTheWindowExists) {
     EXPECT_FALSE(control.Playing());
     DeliverPostedMessages();
     EXPECT_TRUE(log.names.empty());
-    EXPECT_FALSE(PostMessage(control.Handle(), m.BoardChange, 0, 0));
+    EXPECT_FALSE(PostWindowMessage(control.Handle(), TPostedMessage{m.BoardChange}));
 
     // The window's creation starts the game that was waiting for it.
     ShowAndSettle();
@@ -200,12 +210,12 @@ TEST_F(BoardControlTest, NoEventBeforeTheWindowExists) {
 TEST_F(BoardControlTest, MessagesOfADestroyedWindowAreDropped) {
     StartPlaying();
     TEventLog log(control);
-    const THandle old = control.Handle();
+    const TWindowHandle old = control.Handle();
     Post(m.ThinkBegin);
     Post(m.BoardChange);
     control.RecreateWnd();
     EXPECT_NE(control.Handle(), old);
-    EXPECT_FALSE(PostMessage(old, m.BoardChange, 0, 0));
+    EXPECT_FALSE(PostWindowMessage(old, TPostedMessage{m.BoardChange}));
     DeliverPostedMessages();
     EXPECT_EQ(log.Count("ThinkBegin"), 0);
     EXPECT_EQ(log.Count("BoardChange"), 0);
@@ -215,9 +225,9 @@ TEST_F(BoardControlTest, MessagesOfADestroyedWindowAreDropped) {
     EXPECT_TRUE(control.Playing());
 }
 
-TEST_F(BoardControlTest, ThinkMessagesAndTheComputersMove) {
+TEST_F(BoardControlTest, ThinkMessagesWithoutASearch) {
     StartPlaying();
-    control.SetComputerPlayer(2);
+    control.SetComputerPlayer(1); // player 2 to move stays human: no search runs
     TEventLog log(control);
 
     Post(m.ThinkBegin);
@@ -235,44 +245,54 @@ TEST_F(BoardControlTest, ThinkMessagesAndTheComputersMove) {
     EXPECT_FALSE(control.Thinking());
     EXPECT_EQ(control.Cursor(), crDefault);
     EXPECT_EQ(log.names, (std::vector<std::string>{"ThinkBegin", "ThinkEnd"}));
+
+    // A result for a side that is not the computer's is dropped.
+    Post(m.ThinkEnd, 0, AbortNone);
+    DeliverPostedMessages();
+    EXPECT_EQ(log.Count("ComputerMove"), 0);
     EXPECT_EQ(control.BoardAsText(), before);
     EXPECT_EQ(control.GetTurn(), plSecond);
+}
 
-    // A delivered move index is played through the move bracket.
-    log.Clear();
+TEST_F(BoardControlTest, TheComputersMoveIsSearchedAndPlayed) {
+    StartPlaying();
+    control.SetSearchDepth(2);
+    TEventLog log(control);
     int index = -1;
     control.OnComputerMove = [&](TGameBoardControl*, int& i) {
         log.names.emplace_back("ComputerMove");
         index = i;
         i = 1; // the handler may choose another move
     };
-    Post(m.ThinkEnd, 0, AbortNone);
-    DeliverPostedMessages();
-    EXPECT_EQ(index, 0);
-    ASSERT_GE(log.names.size(), 4u);
-    EXPECT_EQ((std::vector<std::string>(log.names.begin(), log.names.begin() + 4)),
-              (std::vector<std::string>{"ThinkEnd", "ComputerMove", "MoveBegin", "MoveEnd"}));
+    control.SetComputerPlayer(2);
+    WaitUntil([&] { return log.Count("MoveEnd") == 1; });
+    ASSERT_GE(log.names.size(), 5u);
+    EXPECT_EQ((std::vector<std::string>(log.names.begin(), log.names.begin() + 5)),
+              (std::vector<std::string>{"ThinkBegin", "ThinkEnd", "ComputerMove", "MoveBegin", "MoveEnd"}));
+    EXPECT_GE(index, 0);
     EXPECT_EQ(control.GetTurn(), plFirst);
     EXPECT_EQ(control.Grid().Cell(1), 0); // move 1 of the start position: 1 -> 9
     EXPECT_EQ(control.Grid().Cell(9), 2);
+    EXPECT_EQ(control.GameHistory().Count(), 1);
+    EXPECT_TRUE(control.GameHistory()[0].TurnEnded);
+    EXPECT_FALSE(control.Thinking());
 }
 
 TEST_F(BoardControlTest, AFailedSearchWithoutAHandlerPlaysARandomLegalMove) {
     StartPlaying();
+    control.SetSearchDepth(1);
+    TGridBoard::FailSearches = true;
+    TEventLog log(control);
+    control.OnComputerMove = nullptr;
     control.SetComputerPlayer(2);
-    Post(m.ThinkEnd, ComputerMoveFailed, AbortNone);
-    DeliverPostedMessages();
+    WaitUntil([&] { return log.Count("MoveEnd") == 1; });
+    TGridBoard::FailSearches = false;
     EXPECT_EQ(control.GetTurn(), plFirst);
-
-    // Not the computer's turn any more: the result is dropped.
-    const std::string before = control.BoardAsText();
-    Post(m.ThinkEnd, 0, AbortPlayNow);
-    DeliverPostedMessages();
-    EXPECT_EQ(control.BoardAsText(), before);
+    EXPECT_EQ(control.GameHistory().Count(), 1);
 }
 
 TEST_F(BoardControlTest, BothProgramsNumberTheirMessages) {
-    TGridControl flip(TControlVariant::cvFlipstone);
+    TGridControl flip(TGameProgram::Flipstone);
     EXPECT_EQ(flip.Messages().BoardChange, 1030u);
     EXPECT_EQ(flip.Messages().GameEnded, 1037u);
     EXPECT_EQ(flip.Messages().PaintSquare, 1038u);
@@ -290,8 +310,8 @@ TEST_F(BoardControlTest, BothProgramsNumberTheirMessages) {
     flip.SetBoardMode(gbmPlay);
     flip.SetPaused(true);
     DeliverPostedMessages();
-    EXPECT_EQ(log.names, (std::vector<std::string>{"BoardModeChange", "TurnChange", "PlayingStateChange",
-                                                   "PauseStateChange", "PlayingStateChange"}));
+    EXPECT_EQ(log.names, (std::vector<std::string>{"HistoryChange", "BoardModeChange", "TurnChange",
+                                                   "PlayingStateChange", "PauseStateChange", "PlayingStateChange"}));
 }
 
 TEST_F(BoardControlTest, LayoutFollowsTheClientAreaUnlessTheSizeIsFixed) {

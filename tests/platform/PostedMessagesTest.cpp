@@ -20,13 +20,13 @@ char* argv[] = {arg0, nullptr};
 // A window that keeps its handle and records what reaches it.
 class Window : public QObject {
 public:
-    THandle handle = AllocateWindowHandle(this);
-    std::vector<TMessage> received;
+    TWindowHandle handle = AllocateWindowHandle(this);
+    std::vector<TPostedMessage> received;
     int stale = 0;
 
     bool event(QEvent* event) override {
         bool wasStale = false;
-        if (TMessage* message = PostedMessageOf(event, handle, &wasStale)) {
+        if (TPostedMessage* message = PostedMessageOf(event, handle, &wasStale)) {
             received.push_back(*message);
             return true;
         }
@@ -60,18 +60,18 @@ protected:
 
 TEST_F(PostedMessagesTest, WorkerPostsArriveInOrderOnTheGuiThread) {
     Window window;
-    const THandle handle = window.handle;
+    const TWindowHandle handle = window.handle;
     std::thread worker([handle] {
         for (int i = 0; i < 100; ++i)
-            PostMessage(handle, WM_USER + 1, i, -i);
+            PostWindowMessage(handle, TPostedMessage{1024 + 1, i, -i});
     });
-    PostMessage(handle, WM_USER + 2, 7, 8); // the GUI thread's posts share the queue
+    PostWindowMessage(handle, TPostedMessage{1024 + 2, 7, 8}); // the GUI thread's posts share the queue
     worker.join();
     WaitFor([&] { return window.received.size() == 101; });
     ASSERT_EQ(window.received.size(), 101u);
     int next = 0;
-    for (const TMessage& message : window.received) {
-        if (message.Msg == WM_USER + 2) {
+    for (const TPostedMessage& message : window.received) {
+        if (message.Msg == 1024 + 2) {
             EXPECT_EQ(message.WParam, 7);
             continue;
         }
@@ -83,14 +83,14 @@ TEST_F(PostedMessagesTest, WorkerPostsArriveInOrderOnTheGuiThread) {
 
 TEST_F(PostedMessagesTest, GoneAndEarlierWindowsReachNobody) {
     Window window;
-    const THandle first = window.handle;
-    EXPECT_TRUE(PostMessage(first, WM_USER, 1, 0));
+    const TWindowHandle first = window.handle;
+    EXPECT_TRUE(PostWindowMessage(first, TPostedMessage{1024, 1, 0}));
     window.Recreate();
     EXPECT_NE(window.handle, first);
     EXPECT_FALSE(IsWindowHandle(first));
-    EXPECT_FALSE(PostMessage(first, WM_USER, 2, 0));
-    EXPECT_FALSE(PostMessage(NoWindow, WM_USER, 3, 0));
-    EXPECT_TRUE(PostMessage(window.handle, WM_USER, 4, 0));
+    EXPECT_FALSE(PostWindowMessage(first, TPostedMessage{1024, 2, 0}));
+    EXPECT_FALSE(PostWindowMessage(0, TPostedMessage{1024, 3, 0}));
+    EXPECT_TRUE(PostWindowMessage(window.handle, TPostedMessage{1024, 4, 0}));
     WaitFor([&] { return !window.received.empty(); });
     QCoreApplication::processEvents();
     ASSERT_EQ(window.received.size(), 1u);

@@ -118,6 +118,8 @@ void TGridBoard::Apply(const TGridMove& move) {
 }
 
 void TGridBoard::CopyAndPlay(TGameBoard& source, int index) {
+    if (FailSearches)
+        throw Exception("Search failed");
     auto& grid = static_cast<TGridBoard&>(source);
     cells_ = grid.cells_;
     turn_ = grid.turn_;

@@ -4,6 +4,7 @@
 // the other can still move; the game ends when neither can move, and a blocked game is a
 // draw. Player 2 starts from the top row, player 1 from the bottom row; player 2 moves first.
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -43,6 +44,9 @@ public:
     const std::vector<TGridMove>& Moves();
     // Index of the move from -> to (from -1: the pass), or -1.
     int FindMove(int from, int to);
+
+    // Makes every search fail (it raises on the search thread).
+    static inline std::atomic<bool> FailSearches{false};
 
     // Fires before a played move changes the cells.
     std::function<void(TGridBoard* sender, const TGridMove& move)> OnStep;

@@ -2,10 +2,16 @@
 
 #include <QPainter>
 
-TGridControl::TGridControl(TControlVariant variant, QWidget* parent)
-    : TGameBoardControl(GameBoardClassOf<TGridBoard>(), variant, parent) {
+TGridControl::TGridControl(TGameProgram program, QWidget* parent)
+    : TGameBoardControl(GameBoardClassOf<TGridBoard>(), program, parent) {
     SetSquareDarkColor(RGBColor(0, 128, 0));
     SetSquareLightColor(RGBColor(240, 220, 170));
+    // Tests that watch animations switch them on.
+    SetAnimateMoves(false);
+    Grid().OnStep = [this](TGridBoard*, const TGridMove& move) {
+        const TMovementPath path = move.From < 0 ? TMovementPath{-1} : TMovementPath{move.From, move.To};
+        MovePath(path, static_cast<int>(path.size()) - 1);
+    };
 }
 
 int TGridControl::GetSquarePiece(int square) {

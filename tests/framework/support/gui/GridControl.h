@@ -6,7 +6,7 @@
 
 class TGridControl : public TGameBoardControl {
 public:
-    explicit TGridControl(TControlVariant variant = TControlVariant::cvHopstone, QWidget* parent = nullptr);
+    explicit TGridControl(TGameProgram program = TGameProgram::Hopstone, QWidget* parent = nullptr);
 
     TGridBoard& Grid() { return static_cast<TGridBoard&>(Board()); }
 
