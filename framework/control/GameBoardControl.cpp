@@ -883,6 +883,34 @@ uint32_t TGameBoardControl::GetElapsedTime() {
     return clockElapsed_ + (GetTickCount() - clockStart_);
 }
 
+uint32_t TGameBoardControl::GetTurnTime() {
+    uint32_t time = GetElapsedTime();
+    if (!playing_ && IsGameOver())
+        return time;
+    for (int i = gameHistory_->Current() - 1; i >= 0; --i) {
+        const TGameHistoryRec& record = gameHistory_->GetItem(i);
+        if (record.TurnEnded)
+            break;
+        time += record.Time;
+    }
+    return time;
+}
+
+int TGameBoardControl::GetPlayerMoveNumber(TPlayer player) const {
+    if (player != plFirst && player != plSecond)
+        return 0;
+    return gameHistory_->MoveNumber(player);
+}
+
+uint32_t TGameBoardControl::GetPlayerTime(TPlayer player) {
+    if (player != plFirst && player != plSecond)
+        return 0;
+    uint32_t time = gameHistory_->PlayerTime(player, GetPlayerMoveNumber(player) - 1);
+    if (player == GetTurn())
+        time += GetTurnTime();
+    return time;
+}
+
 void TGameBoardControl::RestartClock(bool reset, bool accumulate) {
     const uint32_t now = GetTickCount();
     if (reset)

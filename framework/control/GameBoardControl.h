@@ -239,6 +239,13 @@ public:
     TPlayer GetWinner() { return board_->GetWinner(); }
     int GetMoveCount() { return board_->GetMoveCount(); }
     uint32_t GetElapsedTime();
+    // The running move part plus the earlier parts of the same unfinished turn.
+    uint32_t GetTurnTime();
+    TPlayer GetInitialTurn() const { return gameHistory_->InitialBoard().Turn(); }
+    int GetMoveNumber() const { return gameHistory_->Current() / 2 + 1; }
+    int GetHistoryMoveCount() const { return (gameHistory_->Count() + 1) / 2; }
+    int GetPlayerMoveNumber(TPlayer player) const;
+    uint32_t GetPlayerTime(TPlayer player);
     int GetSquareCount() const { return GetRowCount() * GetColCount(); }
     void GetSquareRect(int square, TRect& rect) const;
     TRect GetSquareRect(int square) override;

@@ -136,12 +136,17 @@ TEST_F(BoardControlTest, ComputerPlayerChangesOnlyWhenTheSideToMoveChangesHands)
     EXPECT_EQ(control.Selection(), TMovementPath{56});
     EXPECT_EQ(control.GetElapsedTime(), 500u);
 
-    // Now player 1 is the computer's: the selection goes and the clock starts afresh.
+    // Now player 1 is the computer's: the selection goes, the clock starts afresh and the
+    // search starts.
+    control.SetSearchDepth(1);
     control.SetComputerPlayer(3);
     EXPECT_TRUE(control.Selection().empty());
     EXPECT_EQ(control.GetElapsedTime(), 0u);
-    DeliverPostedMessages();
-    EXPECT_EQ(log.names, std::vector<std::string>{"SelectionChange"});
+    WaitUntil([&] { return log.Count("ThinkEnd") >= 1; });
+    ASSERT_GE(log.names.size(), 3u);
+    EXPECT_EQ((std::vector<std::string>(log.names.begin(), log.names.begin() + 3)),
+              (std::vector<std::string>{"SelectionChange", "ThinkBegin", "ThinkEnd"}));
+    control.SetComputerPlayer(0);
 }
 
 TEST_F(BoardControlTest, PausedTakesOverAnAutomaticPauseAndFreezesTheClock) {
@@ -276,6 +281,17 @@ TEST_F(BoardControlTest, TheComputersMoveIsSearchedAndPlayed) {
     EXPECT_EQ(control.GameHistory().Count(), 1);
     EXPECT_TRUE(control.GameHistory()[0].TurnEnded);
     EXPECT_FALSE(control.Thinking());
+
+    // The move's time went into its record; the clock starts afresh for player 1.
+    EXPECT_EQ(control.GetInitialTurn(), plSecond);
+    EXPECT_EQ(control.GetHistoryMoveCount(), 1);
+    EXPECT_EQ(control.GetMoveNumber(), 1);
+    ticks += 40;
+    EXPECT_EQ(control.GetTurnTime(), 40u);
+    EXPECT_EQ(control.GetPlayerTime(plFirst), 40u);
+    EXPECT_EQ(control.GetPlayerTime(plSecond), control.GameHistory()[0].Time);
+    EXPECT_EQ(control.GetPlayerTime(3), 0u);
+    EXPECT_EQ(control.GetPlayerMoveNumber(0), 0);
 }
 
 TEST_F(BoardControlTest, AFailedSearchWithoutAHandlerPlaysARandomLegalMove) {
