@@ -3,6 +3,7 @@
 // and copied to the window, with its own search and animation threads, the move history and
 // the move clock, reporting through events. Each game derives its control from this one and
 // supplies its position class and move rules through the virtual operations.
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -422,7 +423,8 @@ private:
     const TGameProgram program_;
     const TBoardMessages messages_;
     const TGameBoardClass boardClass_;
-    TWindowHandle handle_ = 0;
+    // Read by PaintSquareNow on other threads.
+    std::atomic<TWindowHandle> handle_{0};
     bool loading_ = false;
 
     // Owned objects, made in this order; the threads go first on destruction.

@@ -1,8 +1,13 @@
-// test-kind: gui
+// test-kind: gui threaded
 // What the board control paints into its off-screen image: margins and labels, squares,
 // marks and selection, pieces through their masks, rotation and the square cache.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -306,4 +311,40 @@ TEST_F(BoardPaintingTest, BordersFrameEverySquareAndTheBoard) {
     EXPECT_EQ(image.pixelColor(410, 25), QColor(0, 0, 0)); // the last line
     EXPECT_EQ(image.pixelColor(11, 1), Light);
     EXPECT_EQ(image.pixelColor(61, 1), Dark);
+}
+
+TEST_F(BoardPaintingTest, NothingIsDrawnWhileAnAnimationIsShownAndAllAfterIt) {
+    StartPlaying();
+    ASSERT_TRUE(control.PostSelf(control.Messages().AnimateBegin));
+    DeliverPostedMessages();
+    ASSERT_TRUE(control.Animating());
+    control.drawSquareCount = 0;
+    control.RedrawBoard();
+    control.SetSquarePiece(36, 0);
+    EXPECT_EQ(control.drawSquareCount, 0);
+    ASSERT_TRUE(control.PostSelf(control.Messages().AnimateEnd));
+    DeliverPostedMessages();
+    EXPECT_FALSE(control.Animating());
+    EXPECT_EQ(control.drawSquareCount, 64);
+    EXPECT_EQ(Pixel(4 * 60 + 30, 4 * 60 + 30), WhitePiece);
+}
+
+TEST_F(BoardPaintingTest, PaintSquareNowFromAnotherThreadWaitsForTheGuiThread) {
+    TGridControl flip(TGameProgram::Flipstone);
+    Prepare(flip);
+    std::atomic<bool> done{false};
+    std::thread animation([&] {
+        flip.PaintSquareNow(9, 1); // lifts nothing, puts player 2's piece on square 9
+        done = true;
+    });
+    QElapsedTimer timer;
+    timer.start();
+    while (!done && timer.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    animation.join();
+    EXPECT_TRUE(done);
+    EXPECT_EQ(flip.BoardBitmap().pixelColor(90, 90), BlackPiece);
+    // The square cache knows what was painted, so the next redraw puts the real square back.
+    flip.RedrawSquares(false);
+    EXPECT_EQ(flip.BoardBitmap().pixelColor(90, 90), Light);
 }
