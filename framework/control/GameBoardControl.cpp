@@ -61,7 +61,7 @@ void TextOut(QPainter& canvas, int x, int y, const QString& text) {
 class TGuiMessageSink : public TMessageSink {
 public:
     void PostMessage(TWindowHandle window, const TWindowMessage& message) override {
-        PostWindowMessage(window, TPostedMessage{message.Msg, message.WParam, message.LParam, message.Job});
+        PostWindowMessage(window, message);
     }
 };
 
@@ -119,17 +119,13 @@ TGameBoardControl::~TGameBoardControl() {
 // ---- Properties -------------------------------------------------------------------------
 
 void TGameBoardControl::SetBoardBorderColor(TColor value) {
-    if (value == boardBorderColor_)
-        return;
-    boardBorderColor_ = value;
-    RedrawBoard();
+    if (Change(boardBorderColor_, value))
+        RedrawBoard();
 }
 
 void TGameBoardControl::SetBoardMarginColor(TColor value) {
-    if (value == boardMarginColor_)
-        return;
-    boardMarginColor_ = value;
-    RedrawBoard();
+    if (Change(boardMarginColor_, value))
+        RedrawBoard();
 }
 
 void TGameBoardControl::SetSquareBorderColor(TColor value) {
@@ -144,75 +140,74 @@ void TGameBoardControl::SetSquareBorderColor(TColor value) {
         RedrawBoard();
 }
 
-#define GB_REDRAW_BOARD_SETTER(Name, field)                                                                \
-    void TGameBoardControl::Set##Name(TColor value) {                                                      \
-        if (value == field)                                                                                \
-            return;                                                                                        \
-        field = value;                                                                                     \
-        RedrawBoard();                                                                                     \
-    }
-GB_REDRAW_BOARD_SETTER(SquareDarkColor, squareDarkColor_)
-GB_REDRAW_BOARD_SETTER(SquareDarkSelectColor, squareDarkSelectColor_)
-GB_REDRAW_BOARD_SETTER(SquareDarkMarkColor, squareDarkMarkColor_)
-GB_REDRAW_BOARD_SETTER(SquareLightColor, squareLightColor_)
-GB_REDRAW_BOARD_SETTER(SquareLightSelectColor, squareLightSelectColor_)
-GB_REDRAW_BOARD_SETTER(SquareLightMarkColor, squareLightMarkColor_)
-#undef GB_REDRAW_BOARD_SETTER
+void TGameBoardControl::SetSquareDarkColor(TColor value) {
+    if (Change(squareDarkColor_, value))
+        RedrawBoard();
+}
+
+void TGameBoardControl::SetSquareDarkSelectColor(TColor value) {
+    if (Change(squareDarkSelectColor_, value))
+        RedrawBoard();
+}
+
+void TGameBoardControl::SetSquareDarkMarkColor(TColor value) {
+    if (Change(squareDarkMarkColor_, value))
+        RedrawBoard();
+}
+
+void TGameBoardControl::SetSquareLightColor(TColor value) {
+    if (Change(squareLightColor_, value))
+        RedrawBoard();
+}
+
+void TGameBoardControl::SetSquareLightSelectColor(TColor value) {
+    if (Change(squareLightSelectColor_, value))
+        RedrawBoard();
+}
+
+void TGameBoardControl::SetSquareLightMarkColor(TColor value) {
+    if (Change(squareLightMarkColor_, value))
+        RedrawBoard();
+}
 
 void TGameBoardControl::SetInvertSquares(bool value) {
-    if (value == invertSquares_)
-        return;
-    invertSquares_ = value;
-    RedrawBoard();
+    if (Change(invertSquares_, value))
+        RedrawBoard();
 }
 
 void TGameBoardControl::SetMarkSelectableSquares(bool value) {
-    if (value == markSelectableSquares_)
-        return;
-    markSelectableSquares_ = value;
-    RedrawSquares(true);
+    if (Change(markSelectableSquares_, value))
+        RedrawSquares(true);
 }
 
 void TGameBoardControl::SetMarkerSize(int value) {
-    if (value == markerSize_)
-        return;
-    markerSize_ = value;
-    RedrawSquares(true);
+    if (Change(markerSize_, value))
+        RedrawSquares(true);
 }
 
 void TGameBoardControl::SetMarkerOffset(int value) {
-    if (value == markerOffset_)
-        return;
-    markerOffset_ = value;
-    RedrawSquares(true);
+    if (Change(markerOffset_, value))
+        RedrawSquares(true);
 }
 
 void TGameBoardControl::SetBoardLabels(TBoardLabels value) {
-    if (value == boardLabels_)
-        return;
-    boardLabels_ = value;
-    RedrawBoard();
+    if (Change(boardLabels_, value))
+        RedrawBoard();
 }
 
 void TGameBoardControl::SetBoardLabelOffset(int value) {
-    if (value == boardLabelOffset_)
-        return;
-    boardLabelOffset_ = value;
-    RedrawBoard();
+    if (Change(boardLabelOffset_, value))
+        RedrawBoard();
 }
 
 void TGameBoardControl::SetSquareLabel(TSquareLabel value) {
-    if (value == squareLabel_)
-        return;
-    squareLabel_ = value;
-    RedrawSquares(true);
+    if (Change(squareLabel_, value))
+        RedrawSquares(true);
 }
 
 void TGameBoardControl::SetSquareLabelOffset(int value) {
-    if (value == squareLabelOffset_)
-        return;
-    squareLabelOffset_ = value;
-    RedrawSquares(true);
+    if (Change(squareLabelOffset_, value))
+        RedrawSquares(true);
 }
 
 void TGameBoardControl::SetBoardAngle(int value) {
@@ -232,10 +227,8 @@ void TGameBoardControl::SetBoardAngle(int value) {
 }
 
 void TGameBoardControl::SetCenter(bool value) {
-    if (value == center_)
-        return;
-    center_ = value;
-    UpdateBoardPosition();
+    if (Change(center_, value))
+        UpdateBoardPosition();
 }
 
 void TGameBoardControl::SetSquareSize(int value) {
@@ -247,17 +240,13 @@ void TGameBoardControl::SetSquareSize(int value) {
 }
 
 void TGameBoardControl::SetFixedSquareSize(bool value) {
-    if (value == fixedSquareSize_)
-        return;
-    fixedSquareSize_ = value;
-    AdjustSize();
+    if (Change(fixedSquareSize_, value))
+        AdjustSize();
 }
 
 void TGameBoardControl::ChangeGeometryValue(int& field, int value) {
-    if (value == field)
-        return;
-    field = value;
-    AdjustSize();
+    if (Change(field, value))
+        AdjustSize();
 }
 
 void TGameBoardControl::SetBoardMarginLeft(int value) { ChangeGeometryValue(geometry_.MarginLeft, value); }
@@ -286,10 +275,8 @@ void TGameBoardControl::ApplyCursor() {
 }
 
 void TGameBoardControl::SetColor(TColor value) {
-    if (value == color_)
-        return;
-    color_ = value;
-    update();
+    if (Change(color_, value))
+        update();
 }
 
 void TGameBoardControl::SetAutoSize(bool value) {
@@ -1075,7 +1062,7 @@ void TGameBoardControl::HistoryChange(TGameHistory*) {
 // ---- Window and messages ---------------------------------------------------------------------
 
 bool TGameBoardControl::PostSelf(uint32_t msg, intptr_t wParam, intptr_t lParam) {
-    return msg != 0 && PostWindowMessage(handle_, TPostedMessage{msg, wParam, lParam, 0});
+    return msg != 0 && PostWindowMessage(handle_, TWindowMessage{msg, wParam, lParam, 0});
 }
 
 void TGameBoardControl::WndProc(TWindowMessage& message) {
@@ -1232,9 +1219,8 @@ bool TGameBoardControl::HandleHint(QEvent* event) {
 bool TGameBoardControl::event(QEvent* event) {
     try {
         bool stale = false;
-        if (TPostedMessage* posted = PostedMessageOf(event, handle_, &stale)) {
-            TWindowMessage message{posted->Msg, posted->WParam, posted->LParam, posted->Job};
-            WndProc(message);
+        if (TWindowMessage* message = PostedMessageOf(event, handle_, &stale)) {
+            WndProc(*message);
             return true;
         }
         if (stale)

@@ -415,6 +415,13 @@ private:
         int Piece = 0;
     };
 
+    // Stores value in field; False, with nothing changed, when they are equal.
+    template <typename T> static bool Change(T& field, T value) {
+        if (field == value)
+            return false;
+        field = value;
+        return true;
+    }
     void ApplyCursor();
     void ChangeGeometryValue(int& field, int value);
     bool HandleHint(QEvent* event);

@@ -10,14 +10,14 @@ namespace {
 
 class TWindowRegistry {
 public:
-    bool Post(TWindowHandle window, const TPostedMessage& message) {
+    bool Post(TWindowHandle window, const TWindowMessage& message) {
         // The lock keeps a release (and the window's destruction after it) from overtaking
         // a post that has already found its target.
         std::lock_guard lock(mutex_);
         auto it = windows_.find(window);
         if (it == windows_.end())
             return false;
-        QCoreApplication::postEvent(it->second, new TPostedMessageEvent(window, message));
+        QCoreApplication::postEvent(it->second, new TWindowMessageEvent(window, message));
         return true;
     }
 
@@ -53,10 +53,10 @@ TWindowRegistry& Registry() {
 
 } // namespace
 
-TPostedMessageEvent::TPostedMessageEvent(TWindowHandle window, const TPostedMessage& message)
+TWindowMessageEvent::TWindowMessageEvent(TWindowHandle window, const TWindowMessage& message)
     : QEvent(EventType()), Window(window), Message(message) {}
 
-QEvent::Type TPostedMessageEvent::EventType() {
+QEvent::Type TWindowMessageEvent::EventType() {
     static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
     return type;
 }
@@ -72,16 +72,16 @@ void ReleaseWindowHandle(TWindowHandle window) {
 
 bool IsWindowHandle(TWindowHandle window) { return window != 0 && Registry().Exists(window); }
 
-bool PostWindowMessage(TWindowHandle window, const TPostedMessage& message) {
+bool PostWindowMessage(TWindowHandle window, const TWindowMessage& message) {
     return window != 0 && Registry().Post(window, message);
 }
 
-TPostedMessage* PostedMessageOf(QEvent* event, TWindowHandle current, bool* stale) {
+TWindowMessage* PostedMessageOf(QEvent* event, TWindowHandle current, bool* stale) {
     if (stale)
         *stale = false;
-    if (event->type() != TPostedMessageEvent::EventType())
+    if (event->type() != TWindowMessageEvent::EventType())
         return nullptr;
-    auto* posted = static_cast<TPostedMessageEvent*>(event);
+    auto* posted = static_cast<TWindowMessageEvent*>(event);
     if (posted->Window == 0 || posted->Window != current) {
         if (stale)
             *stale = true;

@@ -204,7 +204,7 @@ TEST_F(BoardControlTest, NoEventBeforeTheWindowExists) {
     EXPECT_FALSE(control.Playing());
     DeliverPostedMessages();
     EXPECT_TRUE(log.names.empty());
-    EXPECT_FALSE(PostWindowMessage(control.Handle(), TPostedMessage{m.BoardChange}));
+    EXPECT_FALSE(PostWindowMessage(control.Handle(), TWindowMessage{m.BoardChange}));
 
     // The window's creation starts the game that was waiting for it.
     ShowAndSettle();
@@ -220,7 +220,7 @@ TEST_F(BoardControlTest, MessagesOfADestroyedWindowAreDropped) {
     Post(m.BoardChange);
     control.RecreateWnd();
     EXPECT_NE(control.Handle(), old);
-    EXPECT_FALSE(PostWindowMessage(old, TPostedMessage{m.BoardChange}));
+    EXPECT_FALSE(PostWindowMessage(old, TWindowMessage{m.BoardChange}));
     DeliverPostedMessages();
     EXPECT_EQ(log.Count("ThinkBegin"), 0);
     EXPECT_EQ(log.Count("BoardChange"), 0);

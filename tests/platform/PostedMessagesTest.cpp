@@ -21,12 +21,12 @@ char* argv[] = {arg0, nullptr};
 class Window : public QObject {
 public:
     TWindowHandle handle = AllocateWindowHandle(this);
-    std::vector<TPostedMessage> received;
+    std::vector<TWindowMessage> received;
     int stale = 0;
 
     bool event(QEvent* event) override {
         bool wasStale = false;
-        if (TPostedMessage* message = PostedMessageOf(event, handle, &wasStale)) {
+        if (TWindowMessage* message = PostedMessageOf(event, handle, &wasStale)) {
             received.push_back(*message);
             return true;
         }
@@ -63,14 +63,14 @@ TEST_F(PostedMessagesTest, WorkerPostsArriveInOrderOnTheGuiThread) {
     const TWindowHandle handle = window.handle;
     std::thread worker([handle] {
         for (int i = 0; i < 100; ++i)
-            PostWindowMessage(handle, TPostedMessage{1024 + 1, i, -i});
+            PostWindowMessage(handle, TWindowMessage{1024 + 1, i, -i});
     });
-    PostWindowMessage(handle, TPostedMessage{1024 + 2, 7, 8}); // the GUI thread's posts share the queue
+    PostWindowMessage(handle, TWindowMessage{1024 + 2, 7, 8}); // the GUI thread's posts share the queue
     worker.join();
     WaitFor([&] { return window.received.size() == 101; });
     ASSERT_EQ(window.received.size(), 101u);
     int next = 0;
-    for (const TPostedMessage& message : window.received) {
+    for (const TWindowMessage& message : window.received) {
         if (message.Msg == 1024 + 2) {
             EXPECT_EQ(message.WParam, 7);
             continue;
@@ -84,13 +84,13 @@ TEST_F(PostedMessagesTest, WorkerPostsArriveInOrderOnTheGuiThread) {
 TEST_F(PostedMessagesTest, GoneAndEarlierWindowsReachNobody) {
     Window window;
     const TWindowHandle first = window.handle;
-    EXPECT_TRUE(PostWindowMessage(first, TPostedMessage{1024, 1, 0}));
+    EXPECT_TRUE(PostWindowMessage(first, TWindowMessage{1024, 1, 0}));
     window.Recreate();
     EXPECT_NE(window.handle, first);
     EXPECT_FALSE(IsWindowHandle(first));
-    EXPECT_FALSE(PostWindowMessage(first, TPostedMessage{1024, 2, 0}));
-    EXPECT_FALSE(PostWindowMessage(0, TPostedMessage{1024, 3, 0}));
-    EXPECT_TRUE(PostWindowMessage(window.handle, TPostedMessage{1024, 4, 0}));
+    EXPECT_FALSE(PostWindowMessage(first, TWindowMessage{1024, 2, 0}));
+    EXPECT_FALSE(PostWindowMessage(0, TWindowMessage{1024, 3, 0}));
+    EXPECT_TRUE(PostWindowMessage(window.handle, TWindowMessage{1024, 4, 0}));
     WaitFor([&] { return !window.received.empty(); });
     QCoreApplication::processEvents();
     ASSERT_EQ(window.received.size(), 1u);

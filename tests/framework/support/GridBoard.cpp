@@ -16,6 +16,18 @@ const uint64_t* HashKeys() {
 
 constexpr int64_t SideKey = 0x5DEECE66DLL;
 
+// Runs body with the board's change notification held; it fires once at the end.
+template <typename Body> void Bracketed(TGameBoard& board, Body&& body) {
+    board.BeginUpdate();
+    try {
+        body();
+    } catch (...) {
+        board.EndUpdate();
+        throw;
+    }
+    board.EndUpdate();
+}
+
 } // namespace
 
 TGridBoard::TGridBoard() { turn_ = plSecond; }
@@ -155,8 +167,7 @@ void TGridBoard::Describe(std::string& boardText, std::string& movesText) {
 }
 
 void TGridBoard::Reset() {
-    BeginUpdate();
-    try {
+    Bracketed(*this, [this] {
         cells_.fill(0);
         for (int col = 0; col < 8; ++col) {
             cells_[static_cast<size_t>(col)] = 2;
@@ -165,11 +176,7 @@ void TGridBoard::Reset() {
         movesValid_ = false;
         Changed();
         SetTurn(plSecond);
-    } catch (...) {
-        EndUpdate();
-        throw;
-    }
-    EndUpdate();
+    });
 }
 
 bool TGridBoard::MakeMove(int index) {
@@ -178,15 +185,10 @@ bool TGridBoard::MakeMove(int index) {
     const TGridMove move = Moves()[static_cast<size_t>(index)];
     if (OnStep)
         OnStep(this, move);
-    BeginUpdate();
-    try {
+    Bracketed(*this, [&] {
         Apply(move);
         Changed();
         NextTurn();
-    } catch (...) {
-        EndUpdate();
-        throw;
-    }
-    EndUpdate();
+    });
     return true;
 }
