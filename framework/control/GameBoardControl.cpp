@@ -927,9 +927,17 @@ bool TGameBoardControl::UpdatePlaying(bool keepClock, bool forceStop) {
 
 bool TGameBoardControl::CanStartThinking() { return playing_ && IsComputerTurn() && !solver_->Busy(); }
 
-bool TGameBoardControl::StartThinking() { return CanStartThinking() && solver_->Solve(*board_); }
+bool TGameBoardControl::StartThinking() {
+    if (!CanStartThinking() || !solver_->Solve(*board_))
+        return false;
+    awaitedJob_ = solver_->Job();
+    return true;
+}
 
 bool TGameBoardControl::StopThinking(bool cancel) {
+    // A result already on its way is void as well.
+    if (cancel)
+        awaitedJob_ = 0;
     if (!solver_->Busy())
         return false;
     solver_->AbortFlag = cancel ? AbortCancel : AbortPlayNow;
@@ -1076,7 +1084,10 @@ void TGameBoardControl::WndProc(TWindowMessage& message) {
         thinking_ = false;
         SetCursor(crDefault);
         DoThinkEnd();
-        if ((message.LParam & 0xFF) != AbortCancel)
+        const bool awaited = message.Job != 0 && message.Job == awaitedJob_;
+        if (awaited)
+            awaitedJob_ = 0;
+        if ((message.LParam & 0xFF) != AbortCancel && awaited)
             ComputerMoveReady(static_cast<int>(message.WParam));
     } else if (msg == m.AnimateBegin) {
         animating_ = true;

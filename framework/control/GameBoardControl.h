@@ -407,6 +407,9 @@ protected:
     uint32_t clockStart_ = 0;
     uint32_t clockElapsed_ = 0;
     int navigationDepth_ = 0;
+    // The search whose result the control waits for (0: none); a result of any other search
+    // answers a position that has since changed and is dropped.
+    uint32_t awaitedJob_ = 0;
     TMovementPath selection_;
 
 private:

@@ -294,6 +294,30 @@ TEST_F(BoardControlTest, TheComputersMoveIsSearchedAndPlayed) {
     EXPECT_EQ(control.GetPlayerMoveNumber(0), 0);
 }
 
+TEST_F(BoardControlTest, AResultForAnotherSearchIsDropped) {
+    StartPlaying();
+    control.SetSearchDepth(1);
+    TEventLog log(control);
+    control.SetComputerPlayer(1); // player 2 to move: nothing runs yet
+    control.SetComputerPlayer(2);
+    const uint32_t job = control.Solver().Job();
+    ASSERT_NE(job, 0u);
+    // The board changes while the search's answer is under way: the answer is void.
+    control.Solver().WaitForIdle();
+    control.SetSquarePiece(36, 0);
+    DeliverPostedMessages();
+    EXPECT_EQ(log.Count("ThinkEnd"), 1);
+    EXPECT_EQ(log.Count("ComputerMove"), 0);
+    EXPECT_EQ(control.GetTurn(), plSecond);
+
+    // Neither a replayed nor a foreign job is played.
+    ASSERT_TRUE(PostWindowMessage(control.Handle(), TWindowMessage{m.ThinkEnd, 0, AbortNone, job}));
+    ASSERT_TRUE(PostWindowMessage(control.Handle(), TWindowMessage{m.ThinkEnd, 0, AbortNone, job + 7}));
+    DeliverPostedMessages();
+    EXPECT_EQ(log.Count("ComputerMove"), 0);
+    EXPECT_EQ(control.GetTurn(), plSecond);
+}
+
 TEST_F(BoardControlTest, AFailedSearchWithoutAHandlerPlaysARandomLegalMove) {
     StartPlaying();
     control.SetSearchDepth(1);
