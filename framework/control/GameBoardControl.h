@@ -62,6 +62,8 @@ constexpr TSelectionOptions SelectionOptionBit(TSelectionOption option) {
 // Which side of a label cell the label keeps to.
 enum TAlign : uint8_t { alNone, alTop, alBottom, alLeft, alRight, alClient };
 
+enum TMouseButton : uint8_t { mbLeft, mbRight, mbMiddle };
+
 // Square drawing state flags.
 constexpr uint8_t ssSelected = 1;
 constexpr uint8_t ssSelectable = 2;
@@ -277,6 +279,18 @@ public:
     virtual bool CanSelectSquare(int square);
     virtual void SetSelectedSquare(int square);
     virtual bool ClearSelection();
+    virtual bool SelectSquare(int square);
+    virtual bool DeselectSquare(int square);
+    virtual bool CompleteSelection();
+    virtual bool SelectionIsMove();
+    virtual bool SelectionIsStep();
+    virtual bool PlaySelection();
+
+    // Drag and drop of pieces (client coordinates).
+    virtual bool StartPieceDrag(int x, int y, bool testOnly);
+    virtual bool CanDropPiece(int source, int x, int y);
+    virtual bool EndPieceDrag(int x, int y, bool drop);
+    int DragSquare() const { return dragSquare_; }
 
     // Painting (virtual operations).
     virtual void RedrawBoard();
@@ -385,8 +399,18 @@ protected:
     void PieceDropped(int square, int piece) override;
     uint32_t WaitPumping(TEvent& event, bool ignoreInput) override;
 
+    // Mouse input (client coordinates).
+    virtual void MouseDown(TMouseButton button, int x, int y);
+    virtual void MouseMove(bool buttonHeld, int x, int y);
+    virtual void MouseUp(TMouseButton button, int x, int y);
+    virtual void Click(int x, int y);
+
     // Qt.
     bool event(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -483,6 +507,14 @@ private:
     bool animateMoves_ = true;
     bool recordFullMovesOnly_ = false;
     TThreadPriority thinkPriority_ = TThreadPriority::tpNormal;
+
+    // The drag image: the dragged piece under the mouse.
+    int dragPiece_ = -1;
+    TPoint dragHotSpot_;
+    TPoint dragPosition_;
+    bool leftPressed_ = false;
+    bool clickSuppressed_ = false;
+    void StepSquarePiece(int square);
 
     // The moving piece of an animation, written by the animation thread.
     struct TAnimationOverlay {
