@@ -1217,12 +1217,192 @@ void TGameBoardControl::MovePath(const TMovementPath& path, int high) {
         return;
     // Flipstone's Animate waits by itself; Hopstone's returns at once and the move waits here,
     // delivering nothing meanwhile.
-    if (AnimatePath(path, high, false) && program_ == TGameProgram::Hopstone)
-        animator_->WaitForIdle();
+    if (AnimatePath(path, high, false) && program_ == TGameProgram::Hopstone) {
+        // Only the animation's frames are painted meanwhile: no input, no posted message.
+        while (animator_->IdleEvent().WaitFor(10) != WAIT_OBJECT_0)
+            if (HandleAllocated())
+                repaint();
+    }
 }
 
-// Navigation through the history comes with the move flow's commands.
-bool TGameBoardControl::GotoHistory(int) { return false; }
+bool TGameBoardControl::GotoHistory(int index) {
+    const bool hopstone = program_ == TGameProgram::Hopstone;
+    if (hopstone)
+        ++navigationDepth_;
+    bool result = false;
+    WithFinally(
+        [&] {
+            if (index < 0 || index > gameHistory_->Count())
+                return;
+            const int current = gameHistory_->Current();
+            if (index == current && currentRec_->IsEmpty())
+                return;
+            result = true;
+            if (!paused_) {
+                SetPaused(true);
+                autoPaused_ = true;
+            }
+            BeginUpdate();
+            WithFinally(
+                [&] {
+                    const TPlayer turn = GetTurn();
+                    if (animateMoves_) {
+                        if (index == current) {
+                            const TMovementPath path = currentRec_->Path;
+                            AnimatePath(path, static_cast<int>(path.size()) - 1, true);
+                        } else if (index == current - 1) {
+                            const TMovementPath path = gameHistory_->GetItem(index).Path;
+                            AnimatePath(path, static_cast<int>(path.size()) - 1, true);
+                        } else if (index == current + 1) {
+                            const TMovementPath path = gameHistory_->GetItem(index - 1).Path;
+                            AnimatePath(path, static_cast<int>(path.size()) - 1, false);
+                        }
+                    }
+                    if (index == 0) {
+                        board_->Assign(gameHistory_->InitialBoard());
+                    } else {
+                        TGameHistoryRec& record = gameHistory_->GetItem(index - 1);
+                        record.Position.SetPosition(0);
+                        board_->LoadFromStream(record.Position);
+                    }
+                    if (GetTurn() != turn)
+                        PostSelf(messages_.TurnChange);
+                    if (index == current)
+                        PostSelf(messages_.HistoryChange);
+                    else
+                        gameHistory_->SetCurrent(index);
+                },
+                [this] { EndUpdate(); });
+            if (autoPaused_) {
+                if (!(IsComputerTurn() && gameHistory_->Current() != gameHistory_->Count()))
+                    SetPaused(false);
+            }
+        },
+        [&] {
+            if (hopstone)
+                --navigationDepth_;
+        });
+    return result;
+}
+
+bool TGameBoardControl::Navigate(int index) {
+    if (program_ == TGameProgram::Flipstone)
+        return GotoHistory(index);
+    return PostSelf(messages_.GotoHistory, index);
+}
+
+TGameHistoryRec* TGameBoardControl::FindMoveRec(TPlayer player, int moveNo) {
+    const int i = gameHistory_->IndexOfMove(player, moveNo);
+    if (i >= 0)
+        return &gameHistory_->GetItem(i);
+    if (player == GetTurn() && !currentRec_->IsEmpty() && moveNo == GetMoveNumber())
+        return currentRec_.get();
+    return nullptr;
+}
+
+uint32_t TGameBoardControl::GetMoveTime(TPlayer player, int moveNo) {
+    const TGameHistoryRec* record = FindMoveRec(player, moveNo);
+    if (!record)
+        return 0;
+    uint32_t time = 0;
+    if (record == currentRec_.get()) {
+        time = record->Time;
+        for (int i = gameHistory_->Count() - 1; i >= 0 && !gameHistory_->GetItem(i).TurnEnded; --i)
+            time += gameHistory_->GetItem(i).Time;
+        return time;
+    }
+    for (int i = gameHistory_->IndexOf(record); i >= 0 && i < gameHistory_->Count(); ++i) {
+        time += gameHistory_->GetItem(i).Time;
+        if (gameHistory_->GetItem(i).TurnEnded)
+            break;
+    }
+    return time;
+}
+
+bool TGameBoardControl::CanUndo() { return gameHistory_->Current() > 0 || !currentRec_->IsEmpty(); }
+
+bool TGameBoardControl::Undo() {
+    const int target = currentRec_->IsEmpty() ? gameHistory_->Current() - 1 : gameHistory_->Current();
+    if (program_ == TGameProgram::Hopstone && !CanUndo())
+        return false;
+    return Navigate(target);
+}
+
+bool TGameBoardControl::UndoAll() {
+    if (program_ == TGameProgram::Hopstone && !CanUndo())
+        return false;
+    return Navigate(0);
+}
+
+bool TGameBoardControl::CanRedo() { return gameHistory_->Current() < gameHistory_->Count(); }
+
+bool TGameBoardControl::Redo() {
+    if (program_ == TGameProgram::Hopstone && !CanRedo())
+        return false;
+    return Navigate(gameHistory_->Current() + 1);
+}
+
+bool TGameBoardControl::RedoAll() {
+    if (program_ == TGameProgram::Hopstone && !CanRedo())
+        return false;
+    return Navigate(gameHistory_->Count());
+}
+
+bool TGameBoardControl::CanGotoMove(TPlayer player, int moveNo) {
+    return gameHistory_->IndexOfMove(player, moveNo) >= 0;
+}
+
+bool TGameBoardControl::GotoMove(TPlayer player, int moveNo) {
+    const int i = gameHistory_->IndexOfMove(player, moveNo);
+    if (program_ == TGameProgram::Hopstone && i < 0)
+        return false;
+    return Navigate(i);
+}
+
+void TGameBoardControl::NewGame() {
+    board_->Reset();
+    ResetHistory();
+    SetBoardMode(gbmPlay);
+    modified_ = false;
+    UpdatePlaying(false);
+    // A game already being played stays played, so nothing else would start the computer
+    // when it moves first.
+    PostSelf(messages_.StartThinking);
+}
+
+void TGameBoardControl::ClearBoard() {
+    SetBoardMode(gbmSetup);
+    board_->Clear();
+    modified_ = false;
+}
+
+bool TGameBoardControl::PlayNow() { return playing_ && IsComputerTurn() && StopThinking(false); }
+bool TGameBoardControl::CancelThinking() { return playing_ && IsComputerTurn() && StopThinking(true); }
+
+int TGameBoardControl::SuggestMove(uint8_t depth) {
+    if (IsComputerTurn() || IsGameOver())
+        return -1;
+    int d = (depth & 0x80) != 0 ? SearchDepth() : std::min<int>(depth, MaxSearchDepth);
+    return board_->FindBestMove(d, MaxMemory(), nullptr);
+}
+
+void TGameBoardControl::SetSelection(const TMovementPath& path) {
+    if (path == selection_)
+        return;
+    selection_ = path;
+    RedrawSquares(false);
+    PostSelf(messages_.SelectionChange);
+}
+
+int TGameBoardControl::GetBoardScore() { return board_->Evaluate(); }
+
+int TGameBoardControl::GetMoveScore(int index) {
+    if (index < 0 || index >= GetMoveCount())
+        return 0;
+    std::unique_ptr<TGameBoard> after = GetGameBoardClass().Create();
+    after->CopyAndPlay(*board_, index);
+    return -after->Evaluate();
+}
 
 bool TGameBoardControl::CommitHistoryRec() {
     if (currentRec_->IsEmpty())

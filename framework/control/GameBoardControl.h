@@ -316,6 +316,28 @@ public:
     bool IsUpdating() const { return updateCount_ != 0; }
     virtual void ResetHistory();
 
+    // History navigation and game commands. Hopstone posts a navigation and answers whether
+    // it posted it; Flipstone navigates at once.
+    virtual TGameHistoryRec* FindMoveRec(TPlayer player, int moveNo);
+    virtual uint32_t GetMoveTime(TPlayer player, int moveNo);
+    virtual bool CanUndo();
+    virtual bool Undo();
+    virtual bool UndoAll();
+    virtual bool CanRedo();
+    virtual bool Redo();
+    virtual bool RedoAll();
+    virtual bool CanGotoMove(TPlayer player, int moveNo);
+    virtual bool GotoMove(TPlayer player, int moveNo);
+    virtual void NewGame();
+    virtual void ClearBoard();
+    virtual bool PlayNow();
+    virtual bool CancelThinking();
+    // A move for the player, searched in the calling thread; depth 128 .. 255 means SearchDepth.
+    virtual int SuggestMove(uint8_t depth);
+    void SetSelection(const TMovementPath& path);
+    virtual int GetBoardScore();
+    virtual int GetMoveScore(int index);
+
 protected:
     // boardClass makes the game's positions; it stands in for the control's GetGameBoardClass
     // while the base part is constructed, where a virtual call cannot reach the game control.
@@ -388,6 +410,8 @@ protected:
     // The game reports the cells of a move or hop before the position changes.
     virtual void MovePath(const TMovementPath& path, int high);
     virtual bool GotoHistory(int index);
+    // Hopstone posts the navigation to index, Flipstone runs it.
+    bool Navigate(int index);
     void BoardChange(TGameBoard* sender);
     void BoardTurnChange(TGameBoard* sender);
     void HistoryChange(TGameHistory* sender);
