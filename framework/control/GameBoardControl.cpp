@@ -71,6 +71,59 @@ TGuiMessageSink guiMessageSink;
 
 } // namespace
 
+// The moving piece of an animation, as the animation thread hands it over.
+struct TAnimationOverlay {
+    bool Visible = false;
+    int Square = -1;
+    int Piece = -1;
+    TPoint HotSpot;
+    TPoint Position;
+};
+
+class TGameBoardControl::TAnimationHostAdapter : public TAnimationHost {
+public:
+    explicit TAnimationHostAdapter(TGameBoardControl& control) : control_(control) {}
+
+    // GUI thread.
+    int GetSquarePiece(int square) override { return control_.GetSquarePiece(square); }
+    TRect GetSquareRect(int square) override { return control_.GetSquareRect(square); }
+    int GetSquareSize() override { return control_.SquareSize(); }
+    TPoint GetPieceImageSize() override {
+        return {control_.pieceImages_.Width(), control_.pieceImages_.Height()};
+    }
+    uint32_t WaitPumping(TEvent& event, bool ignoreInput) override {
+        return WaitPumpingMessages(event, INFINITE, ignoreInput);
+    }
+    TAnimationOverlay Overlay() {
+        std::lock_guard lock(mutex_);
+        return overlay_;
+    }
+
+    // Animation thread: hand over and ask the GUI thread to paint.
+    void PieceLifted(int square, int piece, TPoint hotSpot, TPoint position) override {
+        Change([&](TAnimationOverlay& o) { o = TAnimationOverlay{true, square, piece, hotSpot, position}; });
+    }
+    void ImageMovedTo(TPoint position) override {
+        Change([&](TAnimationOverlay& o) { o.Position = position; });
+    }
+    void PieceDropped(int, int) override {
+        Change([](TAnimationOverlay& o) { o.Visible = false; });
+    }
+
+private:
+    template <typename F> void Change(F&& change) {
+        {
+            std::lock_guard lock(mutex_);
+            change(overlay_);
+        }
+        QMetaObject::invokeMethod(&control_, [this] { control_.update(); }, Qt::QueuedConnection);
+    }
+
+    TGameBoardControl& control_;
+    std::mutex mutex_;
+    TAnimationOverlay overlay_;
+};
+
 TGameBoardControl::TGameBoardControl(TGameBoardClass boardClass, TGameProgram program, QWidget* parent)
     : QWidget(parent), program_(program), messages_(BoardMessagesOf(program)), boardClass_(boardClass) {
     // The control paints every pixel itself; Qt never erases it first.
@@ -90,7 +143,8 @@ TGameBoardControl::TGameBoardControl(TGameBoardClass boardClass, TGameProgram pr
     solver_->Depth = 8;
     if (program_ == TGameProgram::Hopstone)
         solver_->SetPriority(TThreadPriority::tpNormal);
-    animator_ = std::make_unique<TAnimator>(program_, *this, &guiMessageSink);
+    animationHost_ = std::make_unique<TAnimationHostAdapter>(*this);
+    animator_ = std::make_unique<TAnimator>(program_, *animationHost_, &guiMessageSink);
     animator_->Delay = 10;
     animator_->Step = 1;
     for (TPicture* picture : {&squareDarkPattern_, &squareDarkSelectPattern_, &squareDarkMarkPattern_,
@@ -1016,11 +1070,7 @@ void TGameBoardControl::paintEvent(QPaintEvent*) {
     QPainter canvas(this);
     if (!boardBitmap_.isNull())
         canvas.drawImage(ToQPoint(geometry_.BoardImageRect.TopLeft()), boardBitmap_);
-    TAnimationOverlay overlay;
-    {
-        std::lock_guard lock(overlayLock_);
-        overlay = overlay_;
-    }
+    const TAnimationOverlay overlay = animationHost_->Overlay();
     if (IsValidSquare(dragSquare_))
         pieceImages_.Draw(canvas, dragPosition_.X - dragHotSpot_.X, dragPosition_.Y - dragHotSpot_.Y, dragPiece_);
     // The board image is not redrawn while an animation runs: the lifted square is painted
@@ -1038,38 +1088,6 @@ void TGameBoardControl::paintEvent(QPaintEvent*) {
     outside -= QRegion(ToQRect(geometry_.BoardImageRect));
     canvas.setClipRegion(outside);
     canvas.fillRect(rect(), ColorToQColor(color_));
-}
-
-void TGameBoardControl::RequestAnimationPaint() {
-    QMetaObject::invokeMethod(this, [this] { update(); }, Qt::QueuedConnection);
-}
-
-void TGameBoardControl::PieceLifted(int square, int piece, TPoint hotSpot, TPoint position) {
-    {
-        std::lock_guard lock(overlayLock_);
-        overlay_ = TAnimationOverlay{true, square, piece, hotSpot, position};
-    }
-    RequestAnimationPaint();
-}
-
-void TGameBoardControl::ImageMovedTo(TPoint position) {
-    {
-        std::lock_guard lock(overlayLock_);
-        overlay_.Position = position;
-    }
-    RequestAnimationPaint();
-}
-
-void TGameBoardControl::PieceDropped(int, int) {
-    {
-        std::lock_guard lock(overlayLock_);
-        overlay_.Visible = false;
-    }
-    RequestAnimationPaint();
-}
-
-uint32_t TGameBoardControl::WaitPumping(TEvent& event, bool ignoreInput) {
-    return WaitPumpingMessages(event, INFINITE, ignoreInput);
 }
 
 // ---- Play state ------------------------------------------------------------------------------
