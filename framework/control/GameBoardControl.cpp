@@ -11,7 +11,9 @@
 #include <QThread>
 #include <QToolTip>
 
+#include "framework/GameFile.h"
 #include "platform/core/Event.h"
+#include "platform/core/Stream.h"
 #include "platform/gui/PumpingWait.h"
 #include "platform/core/RtlRandom.h"
 #include "platform/core/TickSource.h"
@@ -1413,6 +1415,70 @@ void TGameBoardControl::SetSelection(const TMovementPath& path) {
 }
 
 int TGameBoardControl::GetBoardScore() { return board_->Evaluate(); }
+
+void TGameBoardControl::SaveToFile(const std::string& fileName, const std::string& title) {
+    const bool wasModified = modified_;
+    try {
+        WriteFileReplacing(fileName, [&](TStream& stream) {
+            WriteGameFileHeader(stream, title, program_);
+            SaveToStream(stream);
+        });
+    } catch (...) {
+        // The game was not saved after all.
+        modified_ = wasModified;
+        throw;
+    }
+}
+
+void TGameBoardControl::LoadFromFile(const std::string& fileName, const std::string& title) {
+    TFileStream stream(fileName, TFileMode::fmOpenRead);
+    ReadGameFileHeader(stream, title, program_);
+    LoadFromStream(stream);
+}
+
+void TGameBoardControl::SaveToStream(TStream& stream) {
+    gameHistory_->SaveToStream(stream);
+    modified_ = false;
+}
+
+void TGameBoardControl::LoadFromStream(TStream& stream) {
+    const bool wasPaused = paused_;
+    const bool wasModified = modified_;
+    SetPaused(true);
+    WithFinally(
+        [&] {
+            gameHistory_->BeginUpdate();
+            WithFinally(
+                [&] {
+                    TMemoryStream backup;
+                    SaveToStream(backup);
+                    try {
+                        gameHistory_->LoadFromStream(stream);
+                        const int current = gameHistory_->Current();
+                        if (current == 0) {
+                            board_->Assign(gameHistory_->InitialBoard());
+                        } else {
+                            TGameHistoryRec& record = gameHistory_->GetItem(current - 1);
+                            record.Position.SetPosition(0);
+                            board_->LoadFromStream(record.Position);
+                        }
+                    } catch (...) {
+                        backup.SetPosition(0);
+                        LoadFromStream(backup);
+                        // The game shown before is back, with its modified mark.
+                        modified_ = wasModified;
+                        throw;
+                    }
+                },
+                [this] { gameHistory_->EndUpdate(); });
+            modified_ = false;
+        },
+        [&] {
+            if (GetTurn() == plNobody)
+                SetBoardMode(gbmSetup);
+            SetPaused(wasPaused);
+        });
+}
 
 int TGameBoardControl::GetMoveScore(int index) {
     if (index < 0 || index >= GetMoveCount())

@@ -334,6 +334,13 @@ public:
     virtual int SuggestMove(uint8_t depth);
     void SetSelection(const TMovementPath& path);
     virtual int GetBoardScore();
+
+    // Game files: the program's header (title + "[3]") and the history. A failed load leaves
+    // the game shown before in place; a failed save leaves an earlier file whole.
+    virtual void SaveToFile(const std::string& fileName, const std::string& title);
+    virtual void LoadFromFile(const std::string& fileName, const std::string& title);
+    virtual void SaveToStream(TStream& stream);
+    virtual void LoadFromStream(TStream& stream);
     virtual int GetMoveScore(int index);
 
 protected:
