@@ -601,7 +601,7 @@ bool TGameBoardControl::SelectionIsStep() {
 bool TGameBoardControl::PlaySelection() {
     // Only a human's move of a game in play: a selection left over from a suggestion must not
     // be played while paused or on the computer's turn.
-    if (boardMode_ == gbmPlay && (!playing_ || IsComputerTurn()))
+    if (inMove_ || (boardMode_ == gbmPlay && (!playing_ || IsComputerTurn())))
         return false;
     const TMovementPath path = selection_;
     return PlayPath(path, static_cast<int>(path.size()) - 1);
@@ -749,7 +749,8 @@ void TGameBoardControl::MouseUp(TMouseButton button, int x, int y) {
 void TGameBoardControl::Click(int x, int y) {
     const int square = SquareFromPoint(x, y);
     if (square == clickSquare_ && IsValidSquare(square)) {
-        bool handled = animating_ || IsValidSquare(dragSquare_);
+        // Also refused inside a move: a wait that delivers input must not start a second one.
+        bool handled = animating_ || IsValidSquare(dragSquare_) || inMove_;
         DoSquareClick(square, handled);
         if (!handled) {
             if (boardMode_ == gbmSetup)

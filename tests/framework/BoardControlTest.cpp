@@ -294,6 +294,27 @@ TEST_F(BoardControlTest, TheComputersMoveIsSearchedAndPlayed) {
     EXPECT_EQ(control.GetPlayerMoveNumber(0), 0);
 }
 
+TEST_F(BoardControlTest, PlayNowPlaysTheBestMoveSoFarAndCancelPlaysNothing) {
+    StartPlaying();
+    control.SetSearchDepth(64);
+    TEventLog log(control);
+    control.SetComputerPlayer(2);
+    WaitUntil([&] { return control.Thinking(); });
+    EXPECT_TRUE(control.PlayNow());
+    WaitUntil([&] { return log.Count("MoveEnd") == 1; });
+    EXPECT_EQ(control.GetTurn(), plFirst);
+
+    control.SetComputerPlayer(3);
+    WaitUntil([&] { return control.Thinking(); });
+    EXPECT_TRUE(control.CancelThinking());
+    DeliverPostedMessages();
+    EXPECT_FALSE(control.Thinking());
+    EXPECT_EQ(log.Count("MoveEnd"), 1);
+    EXPECT_EQ(control.GetTurn(), plFirst);
+    EXPECT_FALSE(control.PlayNow()); // no search runs
+    control.SetComputerPlayer(0);
+}
+
 TEST_F(BoardControlTest, AResultForAnotherSearchIsDropped) {
     StartPlaying();
     control.SetSearchDepth(1);
