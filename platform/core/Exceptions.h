@@ -45,4 +45,10 @@ public:
     using Exception::Exception;
 };
 
+// A picture or sound the program carries could not be found or read.
+class EResNotFound : public Exception {
+public:
+    explicit EResNotFound(const std::string& name) : Exception("Resource " + name + " not found") {}
+};
+
 [[noreturn]] void RaiseAssignError(const std::string& sourceClass, const std::string& targetClass);

@@ -1,0 +1,23 @@
+#pragma once
+// What the Othello control tests share: the application, delivery of posted messages, a
+// shown control and a log of its events.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "games/othello/control/Othello.h"
+
+void EnsureOthelloApplication();
+void DeliverOthelloMessages();
+
+// A control shown offscreen (so it has its window) with a fixed square size.
+std::unique_ptr<TOthello> MakeShownOthello(int squareSize = 40);
+
+// Places text (Diagram) with turn to move and enters play mode, the computer playing nobody.
+void PlayFrom(TOthello& game, const std::string& text, TPlayer turn);
+
+// The start position in play mode with the computer playing the given sides.
+void StartNewGame(TOthello& game, uint8_t computerPlayer);
+
+// The centre of a square on the screen, in client coordinates.
+QPoint SquareCenter(TOthello& game, int square);
