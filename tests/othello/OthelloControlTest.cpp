@@ -178,6 +178,60 @@ TEST(OthelloPieceImages, ResizeWithinBandAndCustomPicture) {
     EXPECT_EQ(game.PieceImages().Width(), 40);
 }
 
+TEST_F(OthelloControl, PlayedPathRaisesTheMoveEventsInOrder) {
+    StartNewGame(*game, 0);
+    std::vector<std::string> events;
+    game->OnMoveBegin = [&](TGameBoardControl*) { events.push_back("begin"); };
+    game->OnMove = [&](TOthello*, int pos) { events.push_back("move " + PositionToStr(pos)); };
+    game->OnCapture = [&](TOthello*, int pos) { events.push_back("capture " + PositionToStr(pos)); };
+    game->OnMoveEnd = [&](TGameBoardControl*) { events.push_back("end"); };
+    EXPECT_FALSE(game->PlayPath({A1}, 0));
+    EXPECT_FALSE(game->PlayPath({D3, C3}, 1));
+    EXPECT_TRUE(events.empty());
+
+    // Black F5 turns E5; White F4 answers and turns E4.
+    ASSERT_TRUE(game->PlayPath({F5}, 0));
+    ASSERT_TRUE(game->PlayPath({F4}, 0));
+    EXPECT_EQ(events, (std::vector<std::string>{"begin", "move F5", "capture E5", "end", "begin", "move F4",
+                                                "capture E4", "end"}));
+    ASSERT_EQ(game->GameHistory().Count(), 2);
+    EXPECT_EQ(game->GameHistory()[0].Path, TMovementPath{F5});
+    EXPECT_TRUE(game->GameHistory()[0].TurnEnded);
+    EXPECT_TRUE(game->Selection().empty());
+}
+
+// Exposes the click dispatch that the mouse handling calls.
+class TClickProbe : public TOthello {
+public:
+    using TOthello::DoSquareClick;
+    using TOthello::DoSquareInfoTip;
+};
+
+TEST(OthelloControlEvents, PositionEventsComeBeforeTheSquareEvents) {
+    EnsureOthelloApplication();
+    TClickProbe game;
+    std::vector<std::string> events;
+    game.OnPositionClick = [&](TOthello*, int pos, bool&) { events.push_back("position " + PositionToStr(pos)); };
+    game.OnSquareClick = [&](TGameBoardControl*, int square, bool& handled) {
+        events.push_back("square " + std::to_string(square) + (handled ? " handled" : ""));
+    };
+    game.OnPositionInfoTip = [&](TOthello*, int pos, std::string& tip) { tip = "tip " + PositionToStr(pos); };
+    game.OnSquareInfoTip = [&](TGameBoardControl*, int, std::string& tip) { tip += "!"; };
+    bool handled = false;
+    game.DoSquareClick(C2, handled);
+    EXPECT_FALSE(handled);
+    // A square that is no position counts as handled.
+    game.DoSquareClick(64, handled);
+    EXPECT_TRUE(handled);
+    EXPECT_EQ(events, (std::vector<std::string>{"position C2", "square 10", "square 64 handled"}));
+    std::string tip;
+    game.DoSquareInfoTip(H8, tip);
+    EXPECT_EQ(tip, "tip H8!");
+    tip.clear();
+    game.DoSquareInfoTip(-1, tip);
+    EXPECT_EQ(tip, "!");
+}
+
 TEST_F(OthelloControl, ForcedPassThroughEmptySelectionAndPlayNullMove) {
     PlayFrom(*game, WhiteMustPass, plFirst);
     ASSERT_TRUE(game->Playing());
