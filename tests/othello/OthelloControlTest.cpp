@@ -23,7 +23,7 @@ protected:
 };
 
 TEST(OthelloControlDefaults, ConstructorValues) {
-    EnsureOthelloApplication();
+    EnsureApplication();
     TOthello game;
     EXPECT_EQ(game.ComputerPlayer(), 1);
     EXPECT_EQ(game.SquareColor(), clGreen);
@@ -49,7 +49,7 @@ TEST(OthelloControlDefaults, ConstructorValues) {
 }
 
 TEST(OthelloControlDefaults, OwnPropertiesWriteTheFrameworksFields) {
-    EnsureOthelloApplication();
+    EnsureApplication();
     TOthello game;
     game.SetCoordinatesDisplay(AllBoardLabels);
     game.SetCoordinatesOffset(6);
@@ -71,7 +71,7 @@ TEST(OthelloControlDefaults, OwnPropertiesWriteTheFrameworksFields) {
 }
 
 TEST(OthelloControlPaths, PathToMoveAndBack) {
-    EnsureOthelloApplication();
+    EnsureApplication();
     TOthello game;
     TOthelloMove move = TOthelloMove::Placement(H8);
     EXPECT_TRUE(game.PathToMove({}, -1, move));
@@ -150,11 +150,11 @@ protected:
 };
 
 TEST(OthelloPieceImages, ResizeWithinBandAndCustomPicture) {
-    EnsureOthelloApplication();
+    EnsureApplication();
     TCountingOthello game;
     game.SetSquareSize(36);
     game.show();
-    DeliverOthelloMessages();
+    DeliverPostedMessages();
     EXPECT_EQ(game.loads, 1);
     EXPECT_EQ(game.PiecesSize(), 32);
     game.SetSquareSize(43);
@@ -208,7 +208,7 @@ public:
 };
 
 TEST(OthelloControlEvents, PositionEventsComeBeforeTheSquareEvents) {
-    EnsureOthelloApplication();
+    EnsureApplication();
     TClickProbe game;
     std::vector<std::string> events;
     game.OnPositionClick = [&](TOthello*, int pos, bool&) { events.push_back("position " + PositionToStr(pos)); };

@@ -27,7 +27,7 @@ class OthelloPainting : public ::testing::TestWithParam<TPaintCase> {};
 
 TEST_P(OthelloPainting, DiscsAndMarksWhereTheBoardPutsThem) {
     const TPaintCase c = GetParam();
-    EnsureOthelloApplication();
+    EnsureApplication();
     TOthello game;
     game.BeginLoading();
     game.SetAutoSize(true);
@@ -48,7 +48,7 @@ TEST_P(OthelloPainting, DiscsAndMarksWhereTheBoardPutsThem) {
     game.show();
     PlayFrom(game, Opening, plSecond);
     game.SetBoardAngle(c.angle);
-    DeliverOthelloMessages();
+    DeliverPostedMessages();
 
     const TRect image = game.BoardImageRect();
     const QImage& bitmap = game.BoardBitmap();

@@ -1,31 +1,11 @@
 #include "tests/othello/support/gui/OthelloTesting.h"
 
-#include <QApplication>
-
-namespace {
-int argc = 1;
-char arg0[] = "othello-test";
-char* argv[] = {arg0, nullptr};
-} // namespace
-
-void EnsureOthelloApplication() {
-    if (!QApplication::instance())
-        new QApplication(argc, argv);
-}
-
-void DeliverOthelloMessages() {
-    for (int i = 0; i < 4; ++i) {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-    }
-}
-
 std::unique_ptr<TOthello> MakeShownOthello(int squareSize) {
-    EnsureOthelloApplication();
+    EnsureApplication();
     auto game = std::make_unique<TOthello>();
     game->SetSquareSize(squareSize);
     game->show();
-    DeliverOthelloMessages();
+    DeliverPostedMessages();
     return game;
 }
 
@@ -35,7 +15,7 @@ void PlayFrom(TOthello& game, const std::string& text, TPlayer turn) {
     game.SetBoardAsText(text);
     game.SetTurn(turn);
     game.SetBoardMode(gbmPlay);
-    DeliverOthelloMessages();
+    DeliverPostedMessages();
 }
 
 void StartNewGame(TOthello& game, uint8_t computerPlayer) {
@@ -43,7 +23,7 @@ void StartNewGame(TOthello& game, uint8_t computerPlayer) {
     game.SetComputerPlayer(computerPlayer);
     game.Board().Reset();
     game.SetBoardMode(gbmPlay);
-    DeliverOthelloMessages();
+    DeliverPostedMessages();
 }
 
 QPoint SquareCenter(TOthello& game, int square) {

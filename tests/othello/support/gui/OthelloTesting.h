@@ -1,14 +1,11 @@
 #pragma once
-// What the Othello control tests share: the application, delivery of posted messages, a
-// shown control and a log of its events.
+// What the Othello control tests share besides the board control tests' helpers: a shown
+// control, positions to play from, and where a square lies on the screen.
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "games/othello/control/Othello.h"
-
-void EnsureOthelloApplication();
-void DeliverOthelloMessages();
+#include "tests/framework/support/gui/ControlTesting.h"
 
 // A control shown offscreen (so it has its window) with a fixed square size.
 std::unique_ptr<TOthello> MakeShownOthello(int squareSize = 40);
