@@ -19,10 +19,8 @@ void PlayFrom(TOthello& game, const std::string& text, TPlayer turn) {
 }
 
 void StartNewGame(TOthello& game, uint8_t computerPlayer) {
-    game.SetBoardMode(gbmSetup);
     game.SetComputerPlayer(computerPlayer);
-    game.Board().Reset();
-    game.SetBoardMode(gbmPlay);
+    game.NewGame();
     DeliverPostedMessages();
 }
 
