@@ -284,6 +284,32 @@ TEST_F(OthelloControl, MoveTextsOfAShortGame) {
     EXPECT_EQ(game->GetMoveText(plSecond, 3), "");
 }
 
+// Only a damaged file holds a record of several squares; it gets a text of its own.
+TEST_F(OthelloControl, MoveTextOfARecordThatIsNoMove) {
+    StartNewGame(*game, 0);
+    auto rec = std::make_unique<TGameHistoryRec>();
+    rec->SetPath({D3, C3});
+    rec->TurnEnded = true;
+    game->GameHistory().AddMove(std::move(rec));
+    EXPECT_EQ(game->GetMoveText(plSecond, 1), "??");
+}
+
+// Parts of one turn are joined by ",", and an unfinished last part is marked "->".
+TEST_F(OthelloControl, MoveTextJoinsThePartsOfATurn) {
+    StartNewGame(*game, 0);
+    for (auto [square, ends] : {std::pair{D3, false}, std::pair{C3, true}, std::pair{C4, false}}) {
+        auto rec = std::make_unique<TGameHistoryRec>();
+        rec->SetPath({square});
+        rec->TurnEnded = ends;
+        game->GameHistory().AddMove(std::move(rec));
+    }
+    EXPECT_EQ(game->GetMoveText(plSecond, 1), "D3,C3");
+    EXPECT_EQ(game->GetMoveText(plFirst, 1), "C4->");
+    // The part in progress follows the recorded parts of its turn.
+    game->CurrentRec().SetPath({E3});
+    EXPECT_EQ(game->GetMoveText(plSecond, 2), "C4,E3->");
+}
+
 TEST_F(OthelloControl, SelectMoveShowsALegalMove) {
     StartNewGame(*game, 0);
     const int count = game->GetMoves().Count();
