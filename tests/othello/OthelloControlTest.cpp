@@ -180,11 +180,7 @@ TEST(OthelloPieceImages, ResizeWithinBandAndCustomPicture) {
 
 TEST_F(OthelloControl, PlayedPathRaisesTheMoveEventsInOrder) {
     StartNewGame(*game, 0);
-    std::vector<std::string> events;
-    game->OnMoveBegin = [&](TGameBoardControl*) { events.push_back("begin"); };
-    game->OnMove = [&](TOthello*, int pos) { events.push_back("move " + PositionToStr(pos)); };
-    game->OnCapture = [&](TOthello*, int pos) { events.push_back("capture " + PositionToStr(pos)); };
-    game->OnMoveEnd = [&](TGameBoardControl*) { events.push_back("end"); };
+    const std::vector<std::string>& events = LogMoveEvents(*game);
     EXPECT_FALSE(game->PlayPath({A1}, 0));
     EXPECT_FALSE(game->PlayPath({D3, C3}, 1));
     EXPECT_TRUE(events.empty());

@@ -19,11 +19,7 @@ protected:
 
 TEST_F(OthelloMouse, ClickOnLegalSquarePlaysIt) {
     StartNewGame(*game, 0);
-    std::vector<std::string> events;
-    game->OnMoveBegin = [&](TGameBoardControl*) { events.push_back("begin"); };
-    game->OnMove = [&](TOthello*, int pos) { events.push_back("move " + PositionToStr(pos)); };
-    game->OnCapture = [&](TOthello*, int pos) { events.push_back("capture " + PositionToStr(pos)); };
-    game->OnMoveEnd = [&](TGameBoardControl*) { events.push_back("end"); };
+    const std::vector<std::string>& events = LogMoveEvents(*game);
     const std::string before = game->BoardAsText();
 
     // A square that is no legal placement: nothing happens.

@@ -24,6 +24,16 @@ void StartNewGame(TOthello& game, uint8_t computerPlayer) {
     DeliverPostedMessages();
 }
 
+const std::vector<std::string>& LogMoveEvents(TOthello& game) {
+    auto log = std::make_shared<std::vector<std::string>>();
+    game.OnMoveBegin = [log](TGameBoardControl*) { log->push_back("begin"); };
+    game.OnMove = [log](TOthello*, int pos) { log->push_back("move " + PositionToStr(pos)); };
+    game.OnCapture = [log](TOthello*, int pos) { log->push_back("capture " + PositionToStr(pos)); };
+    game.OnNullMove = [log](TOthello*) { log->push_back("null"); };
+    game.OnMoveEnd = [log](TGameBoardControl*) { log->push_back("end"); };
+    return *log;
+}
+
 QPoint SquareCenter(TOthello& game, int square) {
     const TRect r = game.GetSquareRect(square);
     return QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
