@@ -36,7 +36,6 @@
 #include "apps/dialogs/SaveQueryDialog.h"
 #include "apps/dialogs/SearchDepthDialog.h"
 #include "apps/othello/DisplayTexts.h"
-#include "apps/othello/GameFiles.h"
 #include "apps/settings/ProgramSettings.h"
 #include "platform/gui/MemoryStatus.h"
 #include "apps/othello/FormatTime.h"
@@ -338,7 +337,7 @@ void TMainForm::FormShow() {
     }
     game_->SetBoardMode(gbmPlay);
     try {
-        LoadGameFromFile(*game_, CommandLine.first().toStdString(), Application().Title().toStdString());
+        game_->LoadFromFile(CommandLine.first().toStdString(), Application().Title().toStdString());
     } catch (...) {
         game_->NewGame();
         throw;
@@ -1175,14 +1174,14 @@ void TMainForm::GameOpenExecute() {
     if (!QuerySaveGame())
         return;
     WithFileDialog(*openDialog_, [this](const std::string& fileName) {
-        LoadGameFromFile(*game_, fileName, Application().Title().toStdString());
+        game_->LoadFromFile(fileName, Application().Title().toStdString());
     });
 }
 
 void TMainForm::GameSaveExecute() {
     SetFullScreen(false);
     WithFileDialog(*saveDialog_, [this](const std::string& fileName) {
-        SaveGameToFile(*game_, fileName, Application().Title().toStdString());
+        game_->SaveToFile(fileName, Application().Title().toStdString());
     });
 }
 
@@ -1191,7 +1190,7 @@ void TMainForm::GameSetupBoardExecute() {
         setupBackup_->Clear();
     else
         setupBackup_ = std::make_unique<TMemoryStream>();
-    SaveGameToStream(*game_, *setupBackup_);
+    game_->SaveToStream(*setupBackup_);
     setupBackup_->SetPosition(0);
     game_->SetBoardMode(gbmSetup);
 }
@@ -1289,7 +1288,7 @@ void TMainForm::btnApplyChangesClick() {
 void TMainForm::btnRevertChangesClick() {
     game_->SetBoardMode(gbmPlay);
     if (setupBackup_)
-        LoadGameFromStream(*game_, *setupBackup_);
+        game_->LoadFromStream(*setupBackup_);
     setupBackup_.reset();
 }
 

@@ -78,7 +78,7 @@ using TSquareDragOverEvent =
     std::function<void(TGameBoardControl* sender, int source, int target, bool& accept)>;
 using TSquareDragDropEvent = std::function<void(TGameBoardControl* sender, int source, int target)>;
 
-class TGameBoardControl : public QWidget, public TAnimationHost {
+class TGameBoardControl : public QWidget {
     Q_OBJECT
 
 public:
@@ -251,9 +251,7 @@ public:
     uint32_t GetPlayerTime(TPlayer player);
     int GetSquareCount() const { return GetRowCount() * GetColCount(); }
     void GetSquareRect(int square, TRect& rect) const;
-    TRect GetSquareRect(int square) override;
-    int GetSquareSize() override { return SquareSize(); }
-    TPoint GetPieceImageSize() override { return {pieceImages_.Width(), pieceImages_.Height()}; }
+    TRect GetSquareRect(int square);
 
     // Geometry (virtual operations).
     virtual int GetRowCount() const { return 8; }
@@ -272,7 +270,7 @@ public:
 
     // Pieces and squares (virtual operations).
     virtual void SetSquarePiece(int square, int piece);
-    int GetSquarePiece(int square) override;
+    virtual int GetSquarePiece(int square);
     virtual uint8_t GetSquareState(int square);
     virtual bool IsDarkSquareDrawn(int square);
     virtual bool IsSquareSelected(int square) const;
@@ -336,6 +334,13 @@ public:
     virtual int SuggestMove(uint8_t depth);
     void SetSelection(const TMovementPath& path);
     virtual int GetBoardScore();
+
+    // Game files: the program's header (title + "[3]") and the history. A failed load leaves
+    // the game shown before in place; a failed save leaves an earlier file whole.
+    virtual void SaveToFile(const std::string& fileName, const std::string& title);
+    virtual void LoadFromFile(const std::string& fileName, const std::string& title);
+    virtual void SaveToStream(TStream& stream);
+    virtual void LoadFromStream(TStream& stream);
     virtual int GetMoveScore(int index);
 
 protected:
@@ -416,13 +421,6 @@ protected:
     void BoardTurnChange(TGameBoard* sender);
     void HistoryChange(TGameHistory* sender);
 
-    // The animator's view of the moving piece (its thread hands positions over; the GUI
-    // thread paints them).
-    void PieceLifted(int square, int piece, TPoint hotSpot, TPoint position) override;
-    void ImageMovedTo(TPoint position) override;
-    void PieceDropped(int square, int piece) override;
-    uint32_t WaitPumping(TEvent& event, bool ignoreInput) override;
-
     // Mouse input (client coordinates).
     virtual void MouseDown(TMouseButton button, int x, int y);
     virtual void MouseMove(bool buttonHeld, int x, int y);
@@ -485,6 +483,10 @@ private:
     std::atomic<TWindowHandle> handle_{0};
     bool loading_ = false;
 
+    // What the animator sees of the control. Its thread reaches only this object, never the
+    // control itself, so the control's destruction cannot race a running animation.
+    class TAnimationHostAdapter;
+
     // Owned objects, made in this order; the threads go first on destruction.
     std::unique_ptr<TGameBoard> board_;
     TBitmap boardBitmap_;
@@ -492,6 +494,7 @@ private:
     std::unique_ptr<TGameHistoryRec> currentRec_;
     std::unique_ptr<TGameHistory> gameHistory_;
     std::unique_ptr<TGameSolver> solver_;
+    std::unique_ptr<TAnimationHostAdapter> animationHost_;
     std::unique_ptr<TAnimator> animator_;
     TPicture squareDarkPattern_, squareDarkSelectPattern_, squareDarkMarkPattern_, squareLightPattern_,
         squareLightSelectPattern_, squareLightMarkPattern_;
@@ -540,17 +543,6 @@ private:
     bool clickSuppressed_ = false;
     void StepSquarePiece(int square);
 
-    // The moving piece of an animation, written by the animation thread.
-    struct TAnimationOverlay {
-        bool Visible = false;
-        int Square = -1;
-        int Piece = -1;
-        TPoint HotSpot;
-        TPoint Position;
-    };
-    void RequestAnimationPaint();
-    std::mutex overlayLock_;
-    TAnimationOverlay overlay_;
 
     int updateCount_ = 0;
     bool boardDrawn_ = false;

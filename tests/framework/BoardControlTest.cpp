@@ -37,13 +37,6 @@ protected:
         DeliverPostedMessages();
         ASSERT_TRUE(control.Playing());
     }
-    static void WaitUntil(const std::function<bool()>& condition) {
-        QElapsedTimer timer;
-        timer.start();
-        while (!condition() && timer.elapsed() < 10000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        ASSERT_TRUE(condition());
-    }
     void Post(uint32_t msg, intptr_t wParam = 0, intptr_t lParam = 0) {
         ASSERT_TRUE(control.PostSelf(msg, wParam, lParam));
     }
@@ -142,7 +135,7 @@ TEST_F(BoardControlTest, ComputerPlayerChangesOnlyWhenTheSideToMoveChangesHands)
     control.SetComputerPlayer(3);
     EXPECT_TRUE(control.Selection().empty());
     EXPECT_EQ(control.GetElapsedTime(), 0u);
-    WaitUntil([&] { return log.Count("ThinkEnd") >= 1; });
+    ASSERT_TRUE(WaitUntil([&] { return log.Count("ThinkEnd") >= 1; }));
     ASSERT_GE(log.names.size(), 3u);
     EXPECT_EQ((std::vector<std::string>(log.names.begin(), log.names.begin() + 3)),
               (std::vector<std::string>{"SelectionChange", "ThinkBegin", "ThinkEnd"}));
@@ -270,7 +263,7 @@ TEST_F(BoardControlTest, TheComputersMoveIsSearchedAndPlayed) {
         i = 1; // the handler may choose another move
     };
     control.SetComputerPlayer(2);
-    WaitUntil([&] { return log.Count("MoveEnd") == 1; });
+    ASSERT_TRUE(WaitUntil([&] { return log.Count("MoveEnd") == 1; }));
     ASSERT_GE(log.names.size(), 5u);
     EXPECT_EQ((std::vector<std::string>(log.names.begin(), log.names.begin() + 5)),
               (std::vector<std::string>{"ThinkBegin", "ThinkEnd", "ComputerMove", "MoveBegin", "MoveEnd"}));
@@ -292,6 +285,27 @@ TEST_F(BoardControlTest, TheComputersMoveIsSearchedAndPlayed) {
     EXPECT_EQ(control.GetPlayerTime(plSecond), control.GameHistory()[0].Time);
     EXPECT_EQ(control.GetPlayerTime(3), 0u);
     EXPECT_EQ(control.GetPlayerMoveNumber(0), 0);
+}
+
+TEST_F(BoardControlTest, PlayNowPlaysTheBestMoveSoFarAndCancelPlaysNothing) {
+    StartPlaying();
+    control.SetSearchDepth(64);
+    TEventLog log(control);
+    control.SetComputerPlayer(2);
+    ASSERT_TRUE(WaitUntil([&] { return control.Thinking(); }));
+    EXPECT_TRUE(control.PlayNow());
+    ASSERT_TRUE(WaitUntil([&] { return log.Count("MoveEnd") == 1; }));
+    EXPECT_EQ(control.GetTurn(), plFirst);
+
+    control.SetComputerPlayer(3);
+    ASSERT_TRUE(WaitUntil([&] { return control.Thinking(); }));
+    EXPECT_TRUE(control.CancelThinking());
+    DeliverPostedMessages();
+    EXPECT_FALSE(control.Thinking());
+    EXPECT_EQ(log.Count("MoveEnd"), 1);
+    EXPECT_EQ(control.GetTurn(), plFirst);
+    EXPECT_FALSE(control.PlayNow()); // no search runs
+    control.SetComputerPlayer(0);
 }
 
 TEST_F(BoardControlTest, AResultForAnotherSearchIsDropped) {
@@ -325,7 +339,7 @@ TEST_F(BoardControlTest, AFailedSearchWithoutAHandlerPlaysARandomLegalMove) {
     TEventLog log(control);
     control.OnComputerMove = nullptr;
     control.SetComputerPlayer(2);
-    WaitUntil([&] { return log.Count("MoveEnd") == 1; });
+    ASSERT_TRUE(WaitUntil([&] { return log.Count("MoveEnd") == 1; }));
     TGridBoard::FailSearches = false;
     EXPECT_EQ(control.GetTurn(), plFirst);
     EXPECT_EQ(control.GameHistory().Count(), 1);

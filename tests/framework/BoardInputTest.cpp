@@ -193,3 +193,17 @@ TEST_F(BoardInputTest, HandCursorOverSquaresThatReact) {
     Move(Centre(57), Qt::NoButton); // player 1's piece: not selectable now
     EXPECT_EQ(control.Cursor(), crDefault);
 }
+
+TEST_F(BoardInputTest, TheRoadOfAHumanMove) {
+    StartPlaying(SelectionOptionBit(soAutoPlayComplete));
+    ClickAt(Centre(1));
+    DeliverPostedMessages();
+    TEventLog log(control);
+    ClickAt(Centre(9));
+    EXPECT_EQ(log.names, (std::vector<std::string>{"MoveBegin", "MoveEnd"})); // the rest comes later
+    DeliverPostedMessages();
+    EXPECT_EQ(log.names, (std::vector<std::string>{"MoveBegin", "MoveEnd", "SelectionChange", "HistoryChange",
+                                                   "SelectionChange", "TurnChange", "BoardChange"}));
+    EXPECT_TRUE(control.Selection().empty());
+    EXPECT_TRUE(control.Modified());
+}

@@ -29,13 +29,6 @@ protected:
         ASSERT_TRUE(control.PlayPath(TMovementPath{from, to}, 1));
         DeliverPostedMessages();
     }
-    static void WaitUntil(const std::function<bool()>& condition) {
-        QElapsedTimer timer;
-        timer.start();
-        while (!condition() && timer.elapsed() < 10000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        ASSERT_TRUE(condition());
-    }
 
     uint32_t ticks = 1000;
     TGridControl control{GetParam()};
@@ -121,7 +114,7 @@ TEST_P(BoardNavigationTest, NewGameLetsTheComputerStart) {
     control.NewGame(); // a game is being played already
     EXPECT_FALSE(control.Modified());
     EXPECT_EQ(control.GameHistory().Count(), 0);
-    WaitUntil([&] { return log.Count("MoveEnd") == 1; });
+    ASSERT_TRUE(WaitUntil([&] { return log.Count("MoveEnd") == 1; }));
     EXPECT_EQ(control.GetTurn(), plFirst);
     EXPECT_EQ(control.GameHistory().Count(), 1);
 }
@@ -185,11 +178,7 @@ TEST(BoardNavigationHopstone, AnUndoDuringAnAnimationWaitsForIt) {
     EXPECT_TRUE(order.empty());
     control.Undo();
     control.Undo();
-    QElapsedTimer timer;
-    timer.start();
-    while (control.GameHistory().Current() != 1 && timer.elapsed() < 10000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    EXPECT_EQ(control.GameHistory().Current(), 1);
+    EXPECT_TRUE(WaitUntil([&] { return control.GameHistory().Current() == 1; }));
     ASSERT_GE(order.size(), 3u);
     // The move's own animation arrives after the move, in posting order: it began before the
     // commit posted its history change. The undo waited for the animation's end.

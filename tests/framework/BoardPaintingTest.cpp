@@ -337,10 +337,7 @@ TEST_F(BoardPaintingTest, PaintSquareNowFromAnotherThreadWaitsForTheGuiThread) {
         flip.PaintSquareNow(9, 1); // lifts nothing, puts player 2's piece on square 9
         done = true;
     });
-    QElapsedTimer timer;
-    timer.start();
-    while (!done && timer.elapsed() < 10000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    WaitUntil([&] { return done.load(); });
     animation.join();
     EXPECT_TRUE(done);
     EXPECT_EQ(flip.BoardBitmap().pixelColor(90, 90), BlackPiece);

@@ -180,11 +180,7 @@ TEST(OthelloPieceImages, ResizeWithinBandAndCustomPicture) {
 
 TEST_F(OthelloControl, PlayedPathRaisesTheMoveEventsInOrder) {
     StartNewGame(*game, 0);
-    std::vector<std::string> events;
-    game->OnMoveBegin = [&](TGameBoardControl*) { events.push_back("begin"); };
-    game->OnMove = [&](TOthello*, int pos) { events.push_back("move " + PositionToStr(pos)); };
-    game->OnCapture = [&](TOthello*, int pos) { events.push_back("capture " + PositionToStr(pos)); };
-    game->OnMoveEnd = [&](TGameBoardControl*) { events.push_back("end"); };
+    const std::vector<std::string>& events = LogMoveEvents(*game);
     EXPECT_FALSE(game->PlayPath({A1}, 0));
     EXPECT_FALSE(game->PlayPath({D3, C3}, 1));
     EXPECT_TRUE(events.empty());
@@ -282,6 +278,32 @@ TEST_F(OthelloControl, MoveTextsOfAShortGame) {
     EXPECT_EQ(game->GetMoveText(plSecond, 2), "C4");
     EXPECT_EQ(game->GetMoveText(plFirst, 2), "E3");
     EXPECT_EQ(game->GetMoveText(plSecond, 3), "");
+}
+
+// Only a damaged file holds a record of several squares; it gets a text of its own.
+TEST_F(OthelloControl, MoveTextOfARecordThatIsNoMove) {
+    StartNewGame(*game, 0);
+    auto rec = std::make_unique<TGameHistoryRec>();
+    rec->SetPath({D3, C3});
+    rec->TurnEnded = true;
+    game->GameHistory().AddMove(std::move(rec));
+    EXPECT_EQ(game->GetMoveText(plSecond, 1), "??");
+}
+
+// Parts of one turn are joined by ",", and an unfinished last part is marked "->".
+TEST_F(OthelloControl, MoveTextJoinsThePartsOfATurn) {
+    StartNewGame(*game, 0);
+    for (auto [square, ends] : {std::pair{D3, false}, std::pair{C3, true}, std::pair{C4, false}}) {
+        auto rec = std::make_unique<TGameHistoryRec>();
+        rec->SetPath({square});
+        rec->TurnEnded = ends;
+        game->GameHistory().AddMove(std::move(rec));
+    }
+    EXPECT_EQ(game->GetMoveText(plSecond, 1), "D3,C3");
+    EXPECT_EQ(game->GetMoveText(plFirst, 1), "C4->");
+    // The part in progress follows the recorded parts of its turn.
+    game->CurrentRec().SetPath({E3});
+    EXPECT_EQ(game->GetMoveText(plSecond, 2), "C4,E3->");
 }
 
 TEST_F(OthelloControl, SelectMoveShowsALegalMove) {

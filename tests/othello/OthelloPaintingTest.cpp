@@ -85,4 +85,32 @@ INSTANTIATE_TEST_SUITE_P(SizesAndAngles, OthelloPainting,
                                     std::to_string(info.param.angle);
                          });
 
+// Each legal placement shows its move's score in the square; other squares show nothing.
+TEST(OthelloPaintingScores, ScoresStandOnLegalSquaresOnly) {
+    EnsureApplication();
+    TOthello game;
+    game.SetSquareBorderColor(clNone);
+    game.SetSquareSize(50);
+    game.SetPositionScoreDisplay(slCenter);
+    game.SetAutoSize(true);
+    game.show();
+    PlayFrom(game, Opening, plSecond);
+    DeliverPostedMessages();
+    EXPECT_TRUE(game.grab().save(QStringLiteral("/tmp/othello-board-scores.png")));
+
+    const TRect image = game.BoardImageRect();
+    const auto darkPixels = [&](int square) {
+        const TRect r = game.GetSquareRect(square);
+        int count = 0;
+        for (int y = r.Top; y < r.Bottom - 1; ++y)
+            for (int x = r.Left; x < r.Right - 1; ++x)
+                count += Lightness(game.BoardBitmap().pixel(x - image.Left, y - image.Top)) < 40 ? 1 : 0;
+        return count;
+    };
+    for (int square : {D3, C4, F5, E6})
+        EXPECT_GT(darkPixels(square), 0) << square;
+    for (int square : {A2, B3, G7})
+        EXPECT_EQ(darkPixels(square), 0) << square;
+}
+
 } // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QApplication>
+#include <QElapsedTimer>
 
 #include "framework/control/GameBoardControl.h"
 
@@ -22,6 +23,14 @@ void DeliverPostedMessages() {
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
     }
+}
+
+bool WaitUntil(const std::function<bool()>& condition) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition() && timer.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    return condition();
 }
 
 TEventLog::TEventLog(TGameBoardControl& c) {

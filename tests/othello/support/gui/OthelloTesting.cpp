@@ -19,11 +19,19 @@ void PlayFrom(TOthello& game, const std::string& text, TPlayer turn) {
 }
 
 void StartNewGame(TOthello& game, uint8_t computerPlayer) {
-    game.SetBoardMode(gbmSetup);
     game.SetComputerPlayer(computerPlayer);
-    game.Board().Reset();
-    game.SetBoardMode(gbmPlay);
+    game.NewGame();
     DeliverPostedMessages();
+}
+
+const std::vector<std::string>& LogMoveEvents(TOthello& game) {
+    auto log = std::make_shared<std::vector<std::string>>();
+    game.OnMoveBegin = [log](TGameBoardControl*) { log->push_back("begin"); };
+    game.OnMove = [log](TOthello*, int pos) { log->push_back("move " + PositionToStr(pos)); };
+    game.OnCapture = [log](TOthello*, int pos) { log->push_back("capture " + PositionToStr(pos)); };
+    game.OnNullMove = [log](TOthello*) { log->push_back("null"); };
+    game.OnMoveEnd = [log](TGameBoardControl*) { log->push_back("end"); };
+    return *log;
 }
 
 QPoint SquareCenter(TOthello& game, int square) {

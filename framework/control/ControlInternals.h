@@ -1,0 +1,73 @@
+#pragma once
+// What the parts of the board control's implementation share; not for users of the control.
+#include <mutex>
+
+#include <QMetaObject>
+
+#include "framework/AnimationHost.h"
+#include "framework/control/GameBoardControl.h"
+#include "platform/gui/PumpingWait.h"
+
+// Runs body, then after, also when body raises.
+template <typename Body, typename After> void WithFinally(Body&& body, After&& after) {
+    try {
+        body();
+    } catch (...) {
+        after();
+        throw;
+    }
+    after();
+}
+
+// The moving piece of an animation, as the animation thread hands it over.
+struct TAnimationOverlay {
+    bool Visible = false;
+    int Square = -1;
+    int Piece = -1;
+    TPoint HotSpot;
+    TPoint Position;
+};
+
+class TGameBoardControl::TAnimationHostAdapter : public TAnimationHost {
+public:
+    explicit TAnimationHostAdapter(TGameBoardControl& control) : control_(control) {}
+
+    // GUI thread.
+    int GetSquarePiece(int square) override { return control_.GetSquarePiece(square); }
+    TRect GetSquareRect(int square) override { return control_.GetSquareRect(square); }
+    int GetSquareSize() override { return control_.SquareSize(); }
+    TPoint GetPieceImageSize() override {
+        return {control_.pieceImages_.Width(), control_.pieceImages_.Height()};
+    }
+    uint32_t WaitPumping(TEvent& event, bool ignoreInput) override {
+        return WaitPumpingMessages(event, INFINITE, ignoreInput);
+    }
+    TAnimationOverlay Overlay() {
+        std::lock_guard lock(mutex_);
+        return overlay_;
+    }
+
+    // Animation thread: hand over and ask the GUI thread to paint.
+    void PieceLifted(int square, int piece, TPoint hotSpot, TPoint position) override {
+        Change([&](TAnimationOverlay& o) { o = TAnimationOverlay{true, square, piece, hotSpot, position}; });
+    }
+    void ImageMovedTo(TPoint position) override {
+        Change([&](TAnimationOverlay& o) { o.Position = position; });
+    }
+    void PieceDropped(int, int) override {
+        Change([](TAnimationOverlay& o) { o.Visible = false; });
+    }
+
+private:
+    template <typename F> void Change(F&& change) {
+        {
+            std::lock_guard lock(mutex_);
+            change(overlay_);
+        }
+        QMetaObject::invokeMethod(&control_, [this] { control_.update(); }, Qt::QueuedConnection);
+    }
+
+    TGameBoardControl& control_;
+    std::mutex mutex_;
+    TAnimationOverlay overlay_;
+};
