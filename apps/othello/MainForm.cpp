@@ -1,6 +1,9 @@
 #include "apps/othello/MainForm.h"
 
+#include <algorithm>
+
 #include <QActionGroup>
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QCoreApplication>
@@ -707,7 +710,6 @@ void TMainForm::CreateSetupBar() {
     boardSetupBar_->setMovable(false);
     boardSetupBar_->setFloatable(false);
     boardSetupBar_->setContentsMargins(2, 2, 2, 2);
-    boardSetupBar_->setFixedWidth(SetupBarWidth);
     SetupButton(boardSetupBar_, "btnClearBoard", "Clear Board", false, CellOf(pieceImages_, 4));
     boardSetupBar_->addSeparator();
     btnBlackPiece_ = SetupButton(boardSetupBar_, "btnBlackPiece", "Black Piece", true, CellOf(pieceImages_, 0));
@@ -716,6 +718,8 @@ void TMainForm::CreateSetupBar() {
     btnBlackTurn_ = SetupButton(boardSetupBar_, "btnBlackTurn", "Black Plays First", true, CellOf(pieceImages_, 2));
     btnWhiteTurn_ = SetupButton(boardSetupBar_, "btnWhiteTurn", "White Plays First", true, CellOf(pieceImages_, 3));
     btnBlackTurn_->setChecked(true);
+    // The buttons' width plus what the style puts around them.
+    boardSetupBar_->setFixedWidth(std::max(SetupBarWidth, boardSetupBar_->sizeHint().width()));
     for (QToolButton* button : {btnBlackPiece_, btnWhitePiece_})
         connect(button, &QToolButton::clicked, this, [this, button] { PieceButtonClicked(button); });
     for (QToolButton* button : {btnBlackTurn_, btnWhiteTurn_})
@@ -885,7 +889,8 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     if (watched == game_ && event->type() == QEvent::Resize && game_) {
-        GameResize();
+        // After the board's own resize handling, which lays out its squares anew.
+        QTimer::singleShot(0, this, [this] { GameResize(); });
         return false;
     }
     if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
@@ -1156,6 +1161,14 @@ void TMainForm::WithFileDialog(QFileDialog& dialog, const std::function<void(con
     try {
         QString fileName;
         const bool chosen = RunFileDialog(dialog, fileName);
+        // A completion list still open when the dialog was accepted would stay on screen.
+        for (QWidget* popup : QApplication::topLevelWidgets()) {
+            QWidget* owner = popup->parentWidget();
+            while (owner && owner != &dialog)
+                owner = owner->parentWidget();
+            if (owner && popup->windowType() == Qt::Popup)
+                popup->hide();
+        }
         // Nothing activates the window again once a modal dialog is gone.
         activateWindow();
         if (chosen) {
@@ -1295,5 +1308,7 @@ void TMainForm::btnRevertChangesClick() {
 void TMainForm::btnClearBoardClick() {
     game_->ClearBoard();
     btnBlackTurn_->setChecked(true);
+    // The buttons' width plus what the style puts around them.
+    boardSetupBar_->setFixedWidth(std::max(SetupBarWidth, boardSetupBar_->sizeHint().width()));
     btnWhiteTurn_->setChecked(false);
 }
