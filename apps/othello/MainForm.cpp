@@ -234,6 +234,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
     // Key preview: the window sees every key of its own widgets first.
     qApp->installEventFilter(this);
 
+    GameResize();
     // Dialogs centre over this window and give it the focus back.
     Application().SetMainForm(this);
     Application().Guard([this] { FormCreate(); });
@@ -889,7 +890,8 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     if (watched == game_ && event->type() == QEvent::Resize && game_) {
-        // After the board's own resize handling, which lays out its squares anew.
+        GameResize();
+        // The counter again once the board's own resize handling laid out its squares.
         QTimer::singleShot(0, this, [this] { GameResize(); });
         return false;
     }
