@@ -254,9 +254,10 @@ TEST_F(MainWindow, AnotherWindowPausesAPlayingGameAndItsClosingResumesIt) {
 
 TEST_F(MainWindow, AHumanMoveAndTheComputersReplyAsTheWindowShowsThem) {
     Show();
+    Trigger("LevelEasy"); // quick under the sanitizers too
     Click(D3);
     // The computer's answer depends on the clock (its ties are broken by the tick count).
-    ASSERT_TRUE(WaitFor([&] { return Rows().size() == 1 && Rows()[0].startsWith("D3|") && !Rows()[0].endsWith("|"); }));
+    ASSERT_TRUE(WaitFor([&] { return Rows().size() == 1 && Rows()[0].startsWith("D3|") && !Rows()[0].endsWith("|"); }, 60000));
     DeliverPostedMessages();
     EXPECT_EQ(Text("PiecesCount"), "Black Pieces:  3     White Pieces:  3");
     EXPECT_EQ(Text("State"), "Black player's turn...");
@@ -275,7 +276,7 @@ TEST_F(MainWindow, AHumanMoveAndTheComputersReplyAsTheWindowShowsThem) {
 
     Trigger("ControlEnableSounds");
     Click(C4);
-    ASSERT_TRUE(WaitFor([&] { return Rows().size() == 1 && Rows()[0].startsWith("C4|") && !Rows()[0].endsWith("|"); }));
+    ASSERT_TRUE(WaitFor([&] { return Rows().size() == 1 && Rows()[0].startsWith("C4|") && !Rows()[0].endsWith("|"); }, 60000));
     EXPECT_EQ(sounds.size(), 2);
 }
 
