@@ -264,12 +264,12 @@ void TMainForm::FormCreate() {
     FitToContents();
 }
 
-void TMainForm::LoadSettings() {
-    showHistory_ = true; // the layout shows the history panel
+TFlipstoneSettings TMainForm::CurrentSettings() {
     TFlipstoneSettings settings;
     settings.WindowLeft = x();
     settings.WindowTop = y();
     settings.Toolbar = !toolbar_->isHidden();
+    // What the user chose, not the panel's visibility, which board setup changes.
     settings.ShowHistory = showHistory_;
     settings.ShowHistoryTime = Action(QStringLiteral("HistoryShowTimes"))->isChecked();
     settings.ComputerPlayer = game_->ComputerPlayer();
@@ -279,6 +279,13 @@ void TMainForm::LoadSettings() {
     settings.BoardSquareSize = game_->SquareSize();
     settings.EnableSounds = Action(QStringLiteral("ControlEnableSounds"))->isChecked();
     settings.MaxMemory = game_->MaxMemory();
+    return settings;
+}
+
+void TMainForm::LoadSettings() {
+    showHistory_ = true; // the layout shows the history panel
+    // What the window has now is the default of every value.
+    TFlipstoneSettings settings = CurrentSettings();
     // Everything but the eight rows and columns of squares, for the largest size that fits.
     const QSize chrome(width() - 8 * game_->SquareSize(), height() - 8 * game_->SquareSize());
     std::exception_ptr error;
@@ -307,20 +314,7 @@ void TMainForm::LoadSettings() {
 }
 
 void TMainForm::SaveSettings() {
-    TFlipstoneSettings settings;
-    settings.WindowLeft = x();
-    settings.WindowTop = y();
-    settings.Toolbar = !toolbar_->isHidden();
-    // What the user chose, not the panel's visibility, which board setup changes.
-    settings.ShowHistory = showHistory_;
-    settings.ShowHistoryTime = Action(QStringLiteral("HistoryShowTimes"))->isChecked();
-    settings.ComputerPlayer = game_->ComputerPlayer();
-    settings.SearchDepth = game_->SearchDepth();
-    settings.MarkSelectablePositions = game_->MarkSelectableSquares();
-    settings.BoardAngle = game_->BoardAngle();
-    settings.BoardSquareSize = game_->SquareSize();
-    settings.EnableSounds = Action(QStringLiteral("ControlEnableSounds"))->isChecked();
-    settings.MaxMemory = game_->MaxMemory();
+    TFlipstoneSettings settings = CurrentSettings();
     ::SaveSettings(Application().Title(), settings.Table());
 }
 

@@ -14,6 +14,7 @@
 #include "apps/othello/BoardSource.h"
 #include "apps/othello/HistorySource.h"
 #include "apps/othello/MainActions.h"
+#include "apps/settings/ProgramSettings.h"
 #include "framework/Primitives.h"
 #include "games/othello/control/Othello.h"
 #include "platform/core/Stream.h"
@@ -128,6 +129,8 @@ private:
     void FormClose();
     void LoadSettings();
     void SaveSettings();
+    // The twelve stored values as the window and its board have them now.
+    TFlipstoneSettings CurrentSettings();
     // The board as the window layout stores it, and its events bound to the handlers.
     void CreateGame();
     void BindGameEvents();
