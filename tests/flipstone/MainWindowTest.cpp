@@ -497,3 +497,33 @@ TEST_F(MainWindow, FullScreenCoversTheScreenAndEscLeavesIt) {
     EXPECT_EQ(form->size(), before);
     EXPECT_TRUE(Child("TurnIcon")->isHidden());
 }
+
+TEST_F(MainWindow, ShownAgainAfterHidingKeepsTheGame) {
+    ShowForTwoHumans();
+    Click(D3);
+    form->hide();
+    form->show();
+    DeliverPostedMessages();
+    EXPECT_EQ(Rows(), (QStringList{"D3|"}));
+}
+
+TEST_F(MainWindow, NoMoveShowsWhenThePassIsTheOnlyMoveAndEnterPlaysIt) {
+    ShowForTwoHumans();
+    Trigger("GameSetupBoard");
+    std::string text(64, ' ');
+    text[A1] = 'W';
+    text[B1] = 'B';
+    Game().SetBoardAsText(text);
+    form->findChild<QPushButton*>("btnApplyChanges")->click();
+    DeliverPostedMessages();
+    emit Application().Idle();
+    auto* noMove = form->findChild<QPushButton*>("btnNoMove");
+    EXPECT_FALSE(noMove->isHidden());
+    EXPECT_TRUE(noMove->isEnabled());
+    QTest::keyClick(form.get(), Qt::Key_Return);
+    DeliverPostedMessages();
+    emit Application().Idle();
+    EXPECT_EQ(Game().GetTurn(), plFirst);
+    EXPECT_TRUE(noMove->isHidden());
+    EXPECT_EQ(sounds, (QStringList{"NULL_MOVE.wav"}));
+}
