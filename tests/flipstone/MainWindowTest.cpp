@@ -496,6 +496,13 @@ TEST_F(MainWindow, FullScreenCoversTheScreenAndEscLeavesIt) {
     EXPECT_EQ(Game().pos(), QPoint(0, Child("StateInfo")->height()));
     EXPECT_EQ(form->size(), before);
     EXPECT_TRUE(Child("TurnIcon")->isHidden());
+
+    // Closing leaves full screen first: the size stored is the one outside it.
+    Trigger("ViewFullScreen");
+    ASSERT_NE(Game().SquareSize(), 50);
+    EXPECT_TRUE(form->close());
+    EXPECT_FALSE(form->IsFullScreen());
+    EXPECT_EQ(QSettings(settingsFile, QSettings::IniFormat).value("Board Square Size").toInt(), 50);
 }
 
 TEST_F(MainWindow, ShownAgainAfterHidingKeepsTheGame) {
