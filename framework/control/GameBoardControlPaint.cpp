@@ -73,7 +73,8 @@ void TGameBoardControl::RedrawSquares(bool force) {
 }
 
 void TGameBoardControl::RedrawSquare(int square, bool force) {
-    if (IsUpdating() || animating_ || boardBitmap_.isNull() || !IsValidSquare(square))
+    // Every square of the grid is drawn, also those the game does not play on.
+    if (IsUpdating() || animating_ || boardBitmap_.isNull() || square < 0 || square >= GetSquareCount())
         return;
     if (squareCache_.size() != static_cast<size_t>(GetSquareCount()))
         squareCache_.assign(static_cast<size_t>(GetSquareCount()), TSquareCacheEntry{});
