@@ -105,17 +105,26 @@ const TMoveList& TCheckersBoard::GetMoves() {
     return moves_;
 }
 
+uint32_t TCheckersBoard::PendingContinue() const {
+    // An edit between the load and the first list (a new game, setup, another side to move)
+    // ends the capture in progress, as it does once the list exists.
+    const bool loaded = pieces_.RedPieces == pendingPieces_.RedPieces &&
+                        pieces_.WhitePieces == pendingPieces_.WhitePieces &&
+                        pieces_.Kings == pendingPieces_.Kings && turn_ == pendingTurn_;
+    return loaded ? pendingContinue_ : 0;
+}
+
 void TCheckersBoard::GenerateMoves() {
     movesValid_ = true;
     assert(PiecesConsistent());
     moves_.Generate(pieces_, turn_);
-    if (pendingContinue_ != 0) {
-        moves_.RestrictToSource(static_cast<TPosition>(pendingContinue_ & 0xFF));
+    if (const uint32_t pending = PendingContinue(); pending != 0) {
+        moves_.RestrictToSource(static_cast<TPosition>(pending & 0xFF));
         // The list now holds a capture in progress; saving or copying it must say so, or
         // a copy (the search thread's) would list moves that are not legal here.
-        continueFrom_ = pendingContinue_;
-        pendingContinue_ = 0;
+        continueFrom_ = pending;
     }
+    pendingContinue_ = 0;
 }
 
 int64_t TCheckersBoard::CalcHashKey() const {
@@ -242,7 +251,7 @@ void TCheckersBoard::SaveToStream(TStream& stream) {
     stream.WriteU32(pieces_.Kings);
     // A capture in progress that a load brought in is written again, also before its list
     // has been generated.
-    stream.WriteU32(continueFrom_ != 0 ? continueFrom_ : pendingContinue_);
+    stream.WriteU32(continueFrom_ != 0 ? continueFrom_ : PendingContinue());
 }
 
 void TCheckersBoard::LoadFromStream(TStream& stream) {
@@ -274,6 +283,8 @@ void TCheckersBoard::LoadFromStream(TStream& stream) {
     Changed();
     pieces_ = pieces;
     pendingContinue_ = continuation;
+    pendingPieces_ = pieces;
+    pendingTurn_ = turn;
     Changed();
     EndUpdate();
 }

@@ -60,8 +60,9 @@ public:
     const TPieces& Pieces() const { return pieces_; }
     // The square an unfinished capture continues from; 0 when none.
     uint32_t ContinueFrom() const { return continueFrom_; }
-    // A continuation read from a stream, applied to the next generated list; 0 when none.
-    uint32_t PendingContinue() const { return pendingContinue_; }
+    // A continuation read from a stream, applied to the next generated list; 0 when none,
+    // and 0 again once the loaded pieces or side to move have been edited.
+    uint32_t PendingContinue() const;
     // The key computed from scratch (GetHashKey is the one kept by the search).
     int64_t CalcHashKey() const;
 
@@ -111,6 +112,9 @@ private:
     bool movesValid_ = false;
     uint32_t continueFrom_ = 0;
     uint32_t pendingContinue_ = 0;
+    // What the pending continuation was loaded with: it belongs to that position only.
+    TPieces pendingPieces_;
+    TPlayer pendingTurn_ = plNobody;
 
     void GenerateMoves();
     // Colours disjoint, kings only on occupied squares (what every operation keeps).

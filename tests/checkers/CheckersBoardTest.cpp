@@ -211,6 +211,29 @@ TEST(CheckersBoardTest, LoadedCaptureInProgressSurvivesCopiesAndSaves) {
     edited.SetPiece(P05, pvRedMan);
     EXPECT_EQ(ImageOf(edited)[13], 0);
     EXPECT_EQ(MovesText(edited.GetMoves()), "10-19-26, 18-27");
+
+    // Also when the edit comes before the loaded list was ever asked for.
+    LoadImage(edited, midCapture);
+    edited.SetPiece(P05, pvRedMan);
+    EXPECT_EQ(ImageOf(edited)[13], 0);
+    EXPECT_EQ(MovesText(edited.GetMoves()), "10-19-26, 18-27");
+
+    LoadImage(edited, midCapture);
+    edited.SetTurn(plWhite);
+    EXPECT_EQ(ImageOf(edited)[13], 0);
+    EXPECT_EQ(MovesText(edited.GetMoves()), "23-14-07, 15-06");
+    edited.SetTurn(plRed); // back to the loaded position, which is no longer mid-capture
+    EXPECT_EQ(MovesText(edited.GetMoves()), "10-19-26, 18-27");
+
+    // A new game on a loaded mid-capture position is the start position, not a capture in
+    // progress: its image carries no continuation, and copying it works.
+    LoadImage(edited, midCapture);
+    edited.Reset();
+    EXPECT_EQ(ImageOf(edited), StartImage);
+    TCheckersBoard copy;
+    copy.Assign(edited);
+    EXPECT_EQ(copy.GetMoveCount(), 7);
+    EXPECT_EQ(edited.GetMoveCount(), 7);
 }
 
 TEST(CheckersBoardTest, DamagedImagesAreRefused) {
