@@ -17,11 +17,16 @@
 #include <QTest>
 
 #include "games/checkers/control/Checkers.h"
+#include "platform/core/Exceptions.h"
 #include "tests/checkers/support/CheckersTestSupport.h"
 #include "tests/framework/support/gui/ControlTesting.h"
 
 using namespace checkers;
 using namespace checkers::test;
+
+// Takes the built-in pictures away and brings them back, to see what a missing one does.
+static void DropCheckersPictures() { Q_CLEANUP_RESOURCE(checkers_pictures); }
+static void RestoreCheckersPictures() { Q_INIT_RESOURCE(checkers_pictures); }
 
 namespace {
 
@@ -500,6 +505,23 @@ TEST_F(CheckersControlTest, PieceImagesBySquareSize) {
     c.SetSquareSize(60);
     DeliverPostedMessages();
     EXPECT_EQ(c.PiecesSize(), 40);
+}
+
+// A strip that cannot be loaded raises the resource error and keeps the images it had.
+TEST_F(CheckersControlTest, MissingPieceStripRaisesTheResourceError) {
+    ASSERT_EQ(c.PiecesSize(), 24);
+    DropCheckersPictures();
+    try {
+        c.SetSquareSize(60);
+        ADD_FAILURE() << "no error raised";
+    } catch (const EResNotFound& error) {
+        EXPECT_STREQ(error.what(), "Resource CHECKERS_PIECES40 not found");
+    } catch (const std::exception& error) {
+        ADD_FAILURE() << "another error: " << error.what();
+    }
+    RestoreCheckersPictures();
+    EXPECT_EQ(c.PiecesSize(), 24);
+    EXPECT_EQ(c.PieceImages().Width(), 24);
 }
 
 TEST_F(CheckersControlTest, SquarePatternsAreReadFromJpeg) {

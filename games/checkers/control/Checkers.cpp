@@ -273,7 +273,7 @@ bool TCheckers::UpdatePiecesImages() {
         QString("%1%2%3").arg(pictures::kCheckersPiecesPrefix).arg(n).arg(pictures::kPiecesSuffix);
     TBitmap bitmap;
     if (!bitmap.load(name))
-        throw Exception("Resource CHECKERS_PIECES" + std::to_string(n) + " not found");
+        throw EResNotFound("CHECKERS_PIECES" + std::to_string(n));
     SetPieceImages(bitmap, 1, 4);
     piecesSize_ = n;
     return true;

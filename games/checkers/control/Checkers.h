@@ -90,7 +90,8 @@ public:
     void GetSquareLabel(int square, std::string& text) override;
     std::string GetMoveText(TPlayer player, int moveNo) override;
 
-    // Loads the images for the square size, or cuts the custom bitmap; True when it did.
+    // Loads the images for the square size, or cuts the custom bitmap; True when it did. A
+    // missing built-in strip raises EResNotFound.
     virtual bool UpdatePiecesImages();
 
 protected:
