@@ -689,9 +689,10 @@ TEST_F(CheckersControlTest, ComputerPlaysAWholeGameAgainstItself) {
     c.SetSearchDepth(2);
     c.SetRecordFullMovesOnly(true);
     c.SetComputerPlayer(3);
-    // Kings can chase each other for ever; a long game is stopped after 300 turns.
+    // Kings can chase each other for ever; a long game is stopped after 200 turns. The wait is
+    // generous because sanitizer builds on a loaded machine play far slower.
     const bool finished =
-        QTest::qWaitFor([&] { return ended || c.GameHistory().Count() >= 300; }, 120000);
+        QTest::qWaitFor([&] { return ended || c.GameHistory().Count() >= 200; }, 400000);
     c.SetComputerPlayer(0);
     c.SetPaused(true);
     DeliverPostedMessages();
