@@ -12,9 +12,9 @@ void TEvent::SetEvent() {
         condition_.notify_all();
     else
         condition_.notify_one();
-    // Under the lock, so that once SetSignalObserver(nullptr) has returned no call is running.
-    if (observer_)
-        observer_(observerContext_);
+    // Under the lock, so that once RemoveSignalObserver has returned no call is running.
+    for (auto [observer, context] : observers_)
+        observer(context);
 }
 
 void TEvent::ResetEvent() {
@@ -39,8 +39,12 @@ bool TEvent::IsSet() const {
     return signalled_;
 }
 
-void TEvent::SetSignalObserver(void (*observer)(void*), void* context) {
+void TEvent::AddSignalObserver(TSignalObserver observer, void* context) {
     std::lock_guard lock(mutex_);
-    observer_ = observer;
-    observerContext_ = context;
+    observers_.emplace_back(observer, context);
+}
+
+void TEvent::RemoveSignalObserver(TSignalObserver observer, void* context) {
+    std::lock_guard lock(mutex_);
+    std::erase(observers_, std::pair{observer, context});
 }

@@ -4,6 +4,8 @@
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
+#include <utility>
+#include <vector>
 
 constexpr uint32_t INFINITE = 0xFFFFFFFFu;
 constexpr uint32_t WAIT_OBJECT_0 = 0;
@@ -26,17 +28,20 @@ public:
     // True while signalled; does not reset an automatic event.
     bool IsSet() const;
 
-    // Called (under the event's lock; it must not touch the event) each time the event becomes signalled; used by waits that
-    // must wake another loop, such as a pumping wait on the GUI thread.
-    void SetSignalObserver(void (*observer)(void* context), void* context);
+    // Observers are called (under the event's lock; they must not touch the event) each time
+    // the event becomes signalled; waits that must wake another loop, such as a pumping wait on
+    // the GUI thread, use them. Nested waits on one event each add their own.
+    using TSignalObserver = void (*)(void* context);
+    void AddSignalObserver(TSignalObserver observer, void* context);
+    // Once this has returned, the observer is not running and will not be called again.
+    void RemoveSignalObserver(TSignalObserver observer, void* context);
 
 private:
     mutable std::mutex mutex_;
     std::condition_variable condition_;
     const bool manualReset_;
     bool signalled_;
-    void (*observer_)(void*) = nullptr;
-    void* observerContext_ = nullptr;
+    std::vector<std::pair<TSignalObserver, void*>> observers_;
 };
 
 // The critical section of the original platform: a plain mutex.

@@ -69,12 +69,12 @@ uint32_t WaitPumpingMessages(TEvent& event, uint32_t timeoutMs, bool ignoreInput
         timer.start(static_cast<int>(std::min<uint32_t>(timeoutMs, 0x7FFFFFFF)));
     }
     // A signal that raced the observer's installation is caught by the check after it.
-    event.SetSignalObserver(&WakeLoop, &state);
+    event.AddSignalObserver(&WakeLoop, &state);
     if (event.IsSet())
         state.signalled = true;
     else
         state.loop.exec();
-    event.SetSignalObserver(nullptr, nullptr);
+    event.RemoveSignalObserver(&WakeLoop, &state);
     // Drop a wake-up that was queued but not yet delivered; it points at this frame.
     QCoreApplication::removePostedEvents(&state.loop);
     if (ignoreInput)

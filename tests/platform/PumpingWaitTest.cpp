@@ -84,3 +84,16 @@ TEST_F(PumpingWaitTest, QuitEndsTheWaitAndTheMainLoop) {
     EXPECT_EQ(result, WAIT_FAILED);
     EXPECT_TRUE(mainLoopEnded);
 }
+
+TEST_F(PumpingWaitTest, NestedWaitOnTheSameEventLeavesTheOuterWaitAwake) {
+    TEvent event(true, false);
+    uint32_t inner = 0;
+    std::thread setter;
+    QTimer::singleShot(5, [&] {
+        inner = WaitPumpingMessages(event, 20, false);
+        setter = std::thread([&] { event.SetEvent(); });
+    });
+    EXPECT_EQ(WaitPumpingMessages(event, 5000, false), WAIT_OBJECT_0);
+    setter.join();
+    EXPECT_EQ(inner, WAIT_TIMEOUT);
+}
