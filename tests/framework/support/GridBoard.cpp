@@ -56,6 +56,10 @@ void TGridBoard::Generate(std::vector<TGridMove>& moves, TPlayer side) const {
 }
 
 const std::vector<TGridMove>& TGridBoard::Moves() {
+    if (!movesValid_ && GoalReached()) {
+        moves_.clear();
+        movesValid_ = true;
+    }
     if (!movesValid_) {
         Generate(moves_, turn_);
         if (continuing_ >= 0)
@@ -79,7 +83,11 @@ int TGridBoard::FindMove(int from, int to) {
     return -1;
 }
 
-TGameState TGridBoard::GetGameState() { return GetMoveCount() != 0 || turn_ == plNobody ? gsPlaying : gsDraw; }
+TGameState TGridBoard::GetGameState() {
+    if (GoalReached())
+        return Cell(GoalCell) == plFirst ? gsFirstWon : gsSecondWon;
+    return GetMoveCount() != 0 || turn_ == plNobody ? gsPlaying : gsDraw;
+}
 
 std::string TGridBoard::GetAsText() {
     std::string text;
@@ -154,6 +162,7 @@ void TGridBoard::CopyAndPlay(TGameBoard& source, int index) {
     turn_ = grid.turn_;
     continuing_ = grid.continuing_;
     RelayCell = grid.RelayCell;
+    GoalCell = grid.GoalCell;
     const TGridMove move = grid.Moves().at(static_cast<size_t>(index));
     if (!Step(move))
         turn_ = Opponent(turn_);
