@@ -186,7 +186,8 @@ bool TGameBoardControl::GotoHistory(int index) {
     bool result = false;
     WithFinally(
         [&] {
-            if (index < 0 || index > gameHistory_->Count())
+            // Not inside a move: a wait for its animation may deliver the command.
+            if (inMove_ || index < 0 || index > gameHistory_->Count())
                 return;
             const int current = gameHistory_->Current();
             if (index == current && currentRec_->IsEmpty())
