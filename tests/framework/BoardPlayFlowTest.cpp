@@ -275,21 +275,28 @@ TEST_P(BoardPlayFlowTest, UndoingAPendingPartDropsItAndKeepsTheRecords) {
 INSTANTIATE_TEST_SUITE_P(BothPrograms, BoardPlayFlowTest,
                          ::testing::Values(TGameProgram::Hopstone, TGameProgram::Flipstone), ProgramName);
 
-// Animations run on the real tick counter: the animator's thread reads it.
+namespace {
+
+// A new game with quick animations. They run on the real tick counter: the animator's
+// thread reads it.
+void StartAnimated(TGridControl& control) {
+    EnsureApplication();
+    control.SetSquareSize(20);
+    control.show();
+    control.NewGame();
+    control.SetAnimateMoves(true);
+    control.SetAnimateDelay(1);
+    control.SetAnimateStep(4);
+    DeliverPostedMessages();
+}
+
 class BoardAnimationFlowTest : public ::testing::TestWithParam<TGameProgram> {
 protected:
-    static void SetUpTestSuite() { EnsureApplication(); }
-    void SetUp() override {
-        control.SetSquareSize(20);
-        control.show();
-        control.NewGame();
-        control.SetAnimateMoves(true);
-        control.SetAnimateDelay(1);
-        control.SetAnimateStep(4);
-        DeliverPostedMessages();
-    }
+    void SetUp() override { StartAnimated(control); }
     TGridControl control{GetParam()};
 };
+
+} // namespace
 
 TEST_P(BoardAnimationFlowTest, AnUndoRightAfterAHumanMoveGlidesItBackAndThePlayerMovesOn) {
     control.SetComputerPlayer(1);
@@ -332,13 +339,7 @@ TEST_P(BoardAnimationFlowTest, AnUndoOfAPendingPartGlidesItBack) {
 TEST(BoardAnimationFlowFlipstone, AMovesAnimationIsHandledInsideTheMove) {
     EnsureApplication();
     TGridControl control(TGameProgram::Flipstone);
-    control.SetSquareSize(20);
-    control.show();
-    control.NewGame();
-    control.SetAnimateMoves(true);
-    control.SetAnimateDelay(1);
-    control.SetAnimateStep(4);
-    DeliverPostedMessages();
+    StartAnimated(control);
     TEventLog log(control);
     ASSERT_TRUE(control.PlayPath(TMovementPath{1, 9}, 1));
     // The move returned after the piece arrived; its animation's events came meanwhile.
