@@ -3,8 +3,10 @@
 // game, the clock, stale search results, and moves in two parts.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <functional>
 
+#include "framework/PositionTable.h"
 #include "platform/core/Stream.h"
 #include "platform/core/TickSource.h"
 #include "tests/framework/support/gui/ControlTesting.h"
@@ -20,7 +22,7 @@ class BoardPlayFlowTest : public ::testing::TestWithParam<TGameProgram> {
 protected:
     static void SetUpTestSuite() { EnsureApplication(); }
     void SetUp() override {
-        SetTickSource([this] { return ticks; });
+        SetTickSource([this] { return ticks.load(); });
         control.SetSquareSize(40);
         control.SetSearchDepth(1);
         control.show();
@@ -47,7 +49,8 @@ protected:
         return names;
     }
 
-    uint32_t ticks = 1000;
+    // The search reads it too.
+    std::atomic<uint32_t> ticks = 1000;
     TGridControl control{GetParam()};
 };
 
@@ -127,6 +130,34 @@ TEST_P(BoardPlayFlowTest, TheClockCountsAcrossAWrapOfTheTickCounter) {
     Play(1, 9);
     EXPECT_EQ(control.GameHistory()[0].Time, 0x203u);
     EXPECT_EQ(control.GetElapsedTime(), 0u);
+}
+
+TEST_P(BoardPlayFlowTest, APauseDuringASearchCancelsItAndFreezesTheClock) {
+    control.SetSearchDepth(64);
+    // A search played at once leaves its shallow scores in the shared table, which would
+    // answer this one at once: start from an empty table.
+    control.Grid().GetPositionTable().SetCount(1);
+    TEventLog log(control);
+    control.SetComputerPlayer(2);
+    ASSERT_TRUE(WaitUntil([&] { return control.Thinking(); }));
+    ticks += 300;
+    control.SetPaused(true);
+    EXPECT_FALSE(control.Solver().Busy()); // the pause waited for the search to give up
+    ticks += 1000;
+    DeliverPostedMessages();
+    EXPECT_FALSE(control.Thinking());
+    EXPECT_EQ(log.Count("ComputerMove"), 0);
+    EXPECT_EQ(control.GameHistory().Count(), 0);
+    EXPECT_EQ(control.GetElapsedTime(), 300u);
+
+    // Resuming searches afresh; the clock goes on from where it stood.
+    control.SetPaused(false);
+    ASSERT_TRUE(WaitUntil([&] { return log.Count("ThinkBegin") == 2; }));
+    ticks += 20;
+    EXPECT_TRUE(control.PlayNow());
+    ASSERT_TRUE(WaitUntil([&] { return log.Count("MoveEnd") == 1; }));
+    ASSERT_EQ(control.GameHistory().Count(), 1);
+    EXPECT_EQ(control.GameHistory()[0].Time, 320u);
 }
 
 // Each cause makes the position searched, or the search itself, out of date while its
