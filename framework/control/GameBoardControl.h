@@ -409,8 +409,13 @@ protected:
     virtual bool MakeMove(int index);
     virtual void BeginMove();
     virtual void EndMove();
+    // Hopstone: starts an animation and returns; StopAnimation cuts it short and waits.
     virtual bool StopAnimation();
     virtual bool AnimatePath(const TMovementPath& path, int high, bool reverse);
+    // Flipstone: animate a path and return when the piece has arrived, delivering messages
+    // meanwhile.
+    virtual bool AnimateForward(const TMovementPath& path, int high);
+    virtual bool AnimateBackward(const TMovementPath& path, int high);
     virtual bool CommitHistoryRec();
     // The game reports the cells of a move or hop before the position changes.
     virtual void MovePath(const TMovementPath& path, int high);
@@ -542,6 +547,8 @@ private:
     bool leftPressed_ = false;
     bool clickSuppressed_ = false;
     void StepSquarePiece(int square);
+    // AnimateForward and AnimateBackward.
+    bool AnimateWaiting(const TMovementPath& path, int high, bool reverse);
 
 
     int updateCount_ = 0;

@@ -93,8 +93,8 @@ bool TGameBoardControl::SelectionIsStep() {
 
 bool TGameBoardControl::PlaySelection() {
     // Only a human's move of a game in play: a selection left over from a suggestion must not
-    // be played while paused or on the computer's turn.
-    if (inMove_ || (boardMode_ == gbmPlay && (!playing_ || IsComputerTurn())))
+    // be played while paused, in setup or on the computer's turn.
+    if (inMove_ || !playing_ || IsComputerTurn())
         return false;
     const TMovementPath path = selection_;
     return PlayPath(path, static_cast<int>(path.size()) - 1);
@@ -220,7 +220,7 @@ void TGameBoardControl::MouseMove(bool buttonHeld, int x, int y) {
             if (std::sqrt(dx * dx + dy * dy) >= 3.0) {
                 clickSquare_ = -1;
                 dragPending_ = false;
-                StartPieceDrag(dragOrigin_.X, dragOrigin_.Y, false);
+                StartPieceDrag(x, y, false);
                 dragPosition_ = {x, y};
                 update();
             }

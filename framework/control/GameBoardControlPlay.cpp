@@ -143,16 +143,36 @@ bool TGameBoardControl::AnimatePath(const TMovementPath& path, int high, bool re
     return animator_->Animate(path, high, reverse);
 }
 
+bool TGameBoardControl::AnimateWaiting(const TMovementPath& path, int high, bool reverse) {
+    // Flipstone's animator waits for a running animation itself, so only a drag refuses.
+    if (dragSquare_ >= 0)
+        return false;
+    if (HandleAllocated())
+        repaint();
+    return animator_->Animate(path, high, reverse);
+}
+
+bool TGameBoardControl::AnimateForward(const TMovementPath& path, int high) {
+    return AnimateWaiting(path, high, false);
+}
+
+bool TGameBoardControl::AnimateBackward(const TMovementPath& path, int high) {
+    return AnimateWaiting(path, high, true);
+}
+
 void TGameBoardControl::MovePath(const TMovementPath& path, int high) {
     currentRec_->AppendPath(path, high);
     if (!IsComputerTurn() && high >= 0)
         SetSelectedSquare(path[static_cast<size_t>(high)]);
     if (!animateMoves_ || dropping_)
         return;
-    // Flipstone's Animate waits by itself; Hopstone's returns at once and the move waits here,
-    // delivering nothing meanwhile.
-    if (AnimatePath(path, high, false) && program_ == TGameProgram::Hopstone) {
-        // Only the animation's frames are painted meanwhile: no input, no posted message.
+    if (program_ == TGameProgram::Flipstone) {
+        AnimateForward(path, high);
+        return;
+    }
+    // Hopstone's move waits here for its animation, delivering nothing meanwhile: only the
+    // animation's frames are painted, no input and no posted message is handled.
+    if (AnimatePath(path, high, false)) {
         while (animator_->IdleEvent().WaitFor(10) != WAIT_OBJECT_0)
             if (HandleAllocated())
                 repaint();
@@ -166,7 +186,8 @@ bool TGameBoardControl::GotoHistory(int index) {
     bool result = false;
     WithFinally(
         [&] {
-            if (index < 0 || index > gameHistory_->Count())
+            // Not inside a move: a wait for its animation may deliver the command.
+            if (inMove_ || index < 0 || index > gameHistory_->Count())
                 return;
             const int current = gameHistory_->Current();
             if (index == current && currentRec_->IsEmpty())
@@ -181,15 +202,26 @@ bool TGameBoardControl::GotoHistory(int index) {
                 [&] {
                     const TPlayer turn = GetTurn();
                     if (animateMoves_) {
+                        // At most one step: a pending part or the last record backwards, or
+                        // the next record forwards.
+                        TMovementPath path;
+                        bool reverse = true;
                         if (index == current) {
-                            const TMovementPath path = currentRec_->Path;
-                            AnimatePath(path, static_cast<int>(path.size()) - 1, true);
+                            path = currentRec_->Path;
                         } else if (index == current - 1) {
-                            const TMovementPath path = gameHistory_->GetItem(index).Path;
-                            AnimatePath(path, static_cast<int>(path.size()) - 1, true);
+                            path = gameHistory_->GetItem(index).Path;
                         } else if (index == current + 1) {
-                            const TMovementPath path = gameHistory_->GetItem(index - 1).Path;
-                            AnimatePath(path, static_cast<int>(path.size()) - 1, false);
+                            path = gameHistory_->GetItem(index - 1).Path;
+                            reverse = false;
+                        }
+                        const int high = static_cast<int>(path.size()) - 1;
+                        if (high >= 1) {
+                            if (hopstone)
+                                AnimatePath(path, high, reverse);
+                            else if (reverse)
+                                AnimateBackward(path, high);
+                            else
+                                AnimateForward(path, high);
                         }
                     }
                     if (index == 0) {
@@ -298,10 +330,10 @@ void TGameBoardControl::NewGame() {
     ResetHistory();
     SetBoardMode(gbmPlay);
     modified_ = false;
-    UpdatePlaying(false);
     // A game already being played stays played, so nothing else would start the computer
     // when it moves first.
-    PostSelf(messages_.StartThinking);
+    if (!UpdatePlaying(false) && playing_)
+        PostSelf(messages_.StartThinking);
 }
 
 void TGameBoardControl::ClearBoard() {

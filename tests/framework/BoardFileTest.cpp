@@ -2,8 +2,13 @@
 // The board control's game files: round trips, refusals and the restore of a failed load.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/core/Stream.h"
 #include "tests/framework/support/gui/ControlTesting.h"
@@ -135,4 +140,43 @@ TEST_F(BoardFileTest, AFailedSaveKeepsTheModifiedMarkAndTheEarlierFile) {
     EXPECT_TRUE(std::filesystem::is_directory(dir / "taken.ckr"));
     EXPECT_ANY_THROW(control.SaveToFile(File("no-such-folder/game.ckr"), Title));
     EXPECT_TRUE(control.Modified());
+}
+
+TEST_F(BoardFileTest, ASaveThatCannotWriteLeavesTheEarlierFileWhole) {
+    control.PlayPath(TMovementPath{1, 9}, 1);
+    control.SaveToFile(File("game.ckr"), Title);
+    const std::vector<char> earlier = Bytes(File("game.ckr"));
+    control.PlayPath(TMovementPath{57, 49}, 1);
+    ASSERT_TRUE(control.Modified());
+    const auto onlyTheEarlierFile = [&] {
+        EXPECT_EQ(Bytes(File("game.ckr")), earlier);
+        EXPECT_TRUE(control.Modified());
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 1); // nothing left behind
+    };
+
+    // The disk fills up part-way: writes beyond 16 bytes fail.
+    {
+        rlimit old{};
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+        auto* oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = old;
+        small.rlim_cur = 16;
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+        EXPECT_THROW(control.SaveToFile(File("game.ckr"), Title), EWriteError);
+        setrlimit(RLIMIT_FSIZE, &old);
+        std::signal(SIGXFSZ, oldHandler);
+    }
+    onlyTheEarlierFile();
+
+    // A folder this user may not write into (not enforced for every user).
+    ASSERT_EQ(chmod(dir.c_str(), 0555), 0);
+    if (access(dir.c_str(), W_OK) != 0) {
+        EXPECT_THROW(control.SaveToFile(File("game.ckr"), Title), EFOpenError);
+        onlyTheEarlierFile();
+    }
+    chmod(dir.c_str(), 0755);
+
+    control.SaveToFile(File("game.ckr"), Title);
+    EXPECT_FALSE(control.Modified());
+    EXPECT_NE(Bytes(File("game.ckr")), earlier);
 }

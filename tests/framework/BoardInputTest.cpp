@@ -207,3 +207,32 @@ TEST_F(BoardInputTest, TheRoadOfAHumanMove) {
     EXPECT_TRUE(control.Selection().empty());
     EXPECT_TRUE(control.Modified());
 }
+
+TEST_F(BoardInputTest, PlaySelectionPlaysOnlyInAGameBeingPlayed) {
+    // Setup mode: nothing is played, whatever the selection says.
+    control.Grid().Reset();
+    control.SetSelection(TMovementPath{1, 9});
+    EXPECT_FALSE(control.PlaySelection());
+    EXPECT_EQ(control.Grid().Cell(1), plSecond);
+
+    StartPlaying(0);
+    ClickAt(Centre(1));
+    ClickAt(Centre(9));
+    EXPECT_EQ(control.Selection(), (TMovementPath{1, 9}));
+    ClickAt(Centre(1)); // an earlier square is judged like any other: refused
+    EXPECT_EQ(control.Selection(), (TMovementPath{1, 9}));
+    EXPECT_TRUE(control.PlaySelection());
+    EXPECT_EQ(control.Grid().Cell(9), plSecond);
+    EXPECT_TRUE(control.Selection().empty());
+
+    // The empty selection is the game's to judge: here the pass of a side without a step.
+    control.SetBoardMode(gbmSetup);
+    control.SetBoardAsText(std::string(27, '.') + "x");
+    control.SetTurn(plSecond);
+    control.SetBoardMode(gbmPlay);
+    DeliverPostedMessages();
+    ASSERT_TRUE(control.Selection().empty());
+    EXPECT_TRUE(control.PlaySelection());
+    EXPECT_EQ(control.GetTurn(), plFirst);
+    EXPECT_EQ(control.GameHistory()[0].Path, TMovementPath{-1});
+}

@@ -50,8 +50,11 @@ TEST_P(BoardNavigationTest, UndoRedoAndJumps) {
     EXPECT_FALSE(control.CanGotoMove(plSecond, 2));
 
     TEventLog log(control);
+    ticks += 400;
+    EXPECT_EQ(control.GetElapsedTime(), 400u);
     EXPECT_TRUE(control.Undo());
     DeliverPostedMessages();
+    EXPECT_EQ(control.GetElapsedTime(), 0u); // the shown move's clock starts afresh
     EXPECT_EQ(control.GameHistory().Current(), 1);
     EXPECT_EQ(control.BoardAsText(), afterFirst);
     EXPECT_EQ(control.GetTurn(), plFirst);

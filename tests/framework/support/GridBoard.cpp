@@ -56,8 +56,14 @@ void TGridBoard::Generate(std::vector<TGridMove>& moves, TPlayer side) const {
 }
 
 const std::vector<TGridMove>& TGridBoard::Moves() {
+    if (!movesValid_ && GoalReached()) {
+        moves_.clear();
+        movesValid_ = true;
+    }
     if (!movesValid_) {
         Generate(moves_, turn_);
+        if (continuing_ >= 0)
+            std::erase_if(moves_, [this](const TGridMove& move) { return move.From != continuing_; });
         if (moves_.empty() && (turn_ == plFirst || turn_ == plSecond)) {
             std::vector<TGridMove> other;
             Generate(other, Opponent(turn_));
@@ -77,7 +83,11 @@ int TGridBoard::FindMove(int from, int to) {
     return -1;
 }
 
-TGameState TGridBoard::GetGameState() { return GetMoveCount() != 0 || turn_ == plNobody ? gsPlaying : gsDraw; }
+TGameState TGridBoard::GetGameState() {
+    if (GoalReached())
+        return Cell(GoalCell) == plFirst ? gsFirstWon : gsSecondWon;
+    return GetMoveCount() != 0 || turn_ == plNobody ? gsPlaying : gsDraw;
+}
 
 std::string TGridBoard::GetAsText() {
     std::string text;
@@ -91,6 +101,7 @@ void TGridBoard::SetAsText(const std::string& value) {
         const char c = i < value.size() ? value[i] : '.';
         cells_[i] = c == 'x' ? 1 : c == 'o' ? 2 : 0;
     }
+    continuing_ = -1;
     movesValid_ = false;
     Changed();
 }
@@ -100,6 +111,7 @@ int64_t TGridBoard::GetHashKey() {
     for (size_t i = 0; i < cells_.size(); ++i)
         if (cells_[i] != 0)
             key ^= HashKeys()[i * 2 + cells_[i] - 1];
+    key ^= static_cast<uint64_t>(continuing_ + 1) * 0x9E3779B97F4A7C15ULL;
     return static_cast<int64_t>(key) ^ (turn_ == plSecond ? SideKey : 0);
 }
 
@@ -129,34 +141,53 @@ void TGridBoard::Apply(const TGridMove& move) {
     movesValid_ = false;
 }
 
+bool TGridBoard::Step(const TGridMove& move) {
+    Apply(move);
+    continuing_ = -1;
+    if (move.From >= 0 && move.To == RelayCell) {
+        std::vector<TGridMove> steps;
+        Generate(steps, turn_);
+        for (const TGridMove& next : steps)
+            if (next.From == move.To)
+                continuing_ = move.To;
+    }
+    return continuing_ >= 0;
+}
+
 void TGridBoard::CopyAndPlay(TGameBoard& source, int index) {
     if (FailSearches)
         throw Exception("Search failed");
     auto& grid = static_cast<TGridBoard&>(source);
     cells_ = grid.cells_;
     turn_ = grid.turn_;
+    continuing_ = grid.continuing_;
+    RelayCell = grid.RelayCell;
+    GoalCell = grid.GoalCell;
     const TGridMove move = grid.Moves().at(static_cast<size_t>(index));
-    Apply(move);
-    turn_ = Opponent(turn_);
+    if (!Step(move))
+        turn_ = Opponent(turn_);
     movesValid_ = false;
 }
 
 void TGridBoard::SaveToStream(TStream& stream) {
     TGameBoard::SaveToStream(stream);
     stream.WriteBuffer(cells_.data(), static_cast<int64_t>(cells_.size()));
+    stream.WriteU8(static_cast<uint8_t>(continuing_));
 }
 
 void TGridBoard::LoadFromStream(TStream& stream) {
     const uint8_t turn = stream.ReadU8();
     std::array<uint8_t, 64> cells{};
     stream.ReadBuffer(cells.data(), static_cast<int64_t>(cells.size()));
-    if (turn > plSecond)
+    const uint8_t continuing = stream.ReadU8();
+    if (turn > plSecond || (continuing != 0xFF && continuing >= cells.size()))
         throw EReadError("Invalid position");
     for (uint8_t cell : cells)
         if (cell > 2)
             throw EReadError("Invalid position");
     turn_ = turn;
     cells_ = cells;
+    continuing_ = continuing == 0xFF ? -1 : continuing;
     movesValid_ = false;
     Changed();
 }
@@ -169,6 +200,7 @@ void TGridBoard::Describe(std::string& boardText, std::string& movesText) {
 void TGridBoard::Reset() {
     Bracketed(*this, [this] {
         cells_.fill(0);
+        continuing_ = -1;
         for (int col = 0; col < 8; ++col) {
             cells_[static_cast<size_t>(col)] = 2;
             cells_[static_cast<size_t>(56 + col)] = 1;
@@ -186,9 +218,10 @@ bool TGridBoard::MakeMove(int index) {
     if (OnStep)
         OnStep(this, move);
     Bracketed(*this, [&] {
-        Apply(move);
+        const bool movesOn = Step(move);
         Changed();
-        NextTurn();
+        if (!movesOn)
+            NextTurn();
     });
     return true;
 }
