@@ -604,7 +604,8 @@ void TGameBoardControl::showEvent(QShowEvent* event) {
 }
 
 void TGameBoardControl::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::FontChange)
+    // The font and its colour (the palette's window text) draw the board's labels.
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange)
         RedrawBoard();
     QWidget::changeEvent(event);
 }

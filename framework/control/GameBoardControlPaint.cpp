@@ -102,6 +102,7 @@ void TGameBoardControl::DrawBoard(QPainter& canvas, const TRect& rect) {
 
 void TGameBoardControl::DrawBoardLabels(QPainter& canvas, const TRect& rect) {
     canvas.setFont(font());
+    canvas.setPen(palette().color(QPalette::WindowText));
     const int s = geometry_.SquareSize;
     const int ml = geometry_.MarginLeft;
     const int mt = geometry_.MarginTop;

@@ -4,6 +4,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include <unistd.h>
+
 #include "platform/core/Exceptions.h"
 
 void TStream::ReadBuffer(void* buffer, int64_t count) {
@@ -143,6 +145,7 @@ int64_t TFileStream::Size() const {
 int64_t TFileStream::Position() const { return std::ftell(file_); }
 
 void TFileStream::Flush() {
-    if (std::fflush(file_) != 0)
+    // Down to the disk, so that a file renamed over another one afterwards is whole.
+    if (std::fflush(file_) != 0 || fsync(fileno(file_)) != 0)
         throw EWriteError("Stream write error: " + fileName_);
 }

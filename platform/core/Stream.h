@@ -76,7 +76,7 @@ public:
     int64_t Size() const override;
     int64_t Position() const override;
 
-    // Flushes to the file and raises EWriteError when that fails; the destructor closes
+    // Flushes to the disk and raises EWriteError when that fails; the destructor closes
     // silently, so a writer that must know calls this first.
     void Flush();
     const std::string& FileName() const { return fileName_; }

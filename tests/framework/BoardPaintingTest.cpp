@@ -345,3 +345,23 @@ TEST_F(BoardPaintingTest, PaintSquareNowFromAnotherThreadWaitsForTheGuiThread) {
     flip.RedrawSquares(false);
     EXPECT_EQ(flip.BoardBitmap().pixelColor(90, 90), Light);
 }
+
+// Full screen shows white labels on a black margin: the labels take the palette's text colour.
+TEST_F(BoardPaintingTest, LabelsTakeThePaletteTextColour) {
+    TLabelGridControl labelled;
+    labelled.SetBoardMarginLeft(20);
+    labelled.SetBoardMarginColor(clBlack);
+    labelled.SetSquareSize(50);
+    labelled.resize(420, 400);
+    labelled.show();
+    DeliverPostedMessages();
+    QPalette palette = labelled.palette();
+    palette.setColor(QPalette::WindowText, Qt::white);
+    labelled.setPalette(palette);
+    const QImage& image = labelled.BoardBitmap();
+    int brightest = 0;
+    for (int y = 1; y < 50; ++y)
+        for (int x = 1; x < 19; ++x)
+            brightest = std::max(brightest, qGray(image.pixel(x, y)));
+    EXPECT_GT(brightest, 200);
+}
