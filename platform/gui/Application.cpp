@@ -1,5 +1,7 @@
 #include "platform/gui/Application.h"
 
+#include "platform/gui/ExceptionGuard.h"
+
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QEvent>
@@ -29,6 +31,8 @@ TApplication& Application() {
 }
 
 TApplication::TApplication() : QObject(qApp) {
+    // Every guarded entry point, the board control's included, reports through this object.
+    SetExceptionShower([this](const std::string& message) { ShowMessage(QString::fromStdString(message)); });
     QCoreApplication::setOrganizationName("QUELLWICK");
     title_ = QCoreApplication::applicationName();
     qApp->installEventFilter(this);
@@ -62,30 +66,15 @@ bool TApplication::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
+TApplication::~TApplication() { SetExceptionShower(nullptr); }
+
 void TApplication::SetFormOf(QWidget* window, QWidget* form) {
     window->setProperty(FormProperty, form ? QVariant::fromValue(QPointer<QWidget>(form)) : QVariant());
 }
 
-void TApplication::HandleException(std::exception_ptr error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const EAbort&) {
-    } catch (const std::exception& e) {
-        ShowMessage(QString::fromUtf8(e.what()));
-    } catch (...) {
-        ShowMessage(QStringLiteral("Unknown error"));
-    }
-}
+void TApplication::HandleException(std::exception_ptr error) { ::HandleException(error); }
 
-bool TApplication::Guard(const std::function<void()>& action) {
-    try {
-        action();
-        return true;
-    } catch (...) {
-        HandleException(std::current_exception());
-        return false;
-    }
-}
+bool TApplication::Guard(const std::function<void()>& action) { return RunGuarded(action); }
 
 void TApplication::ShowMessage(const QString& message) {
     if (messageSink_) {

@@ -50,6 +50,7 @@ protected:
 private:
     friend TApplication& Application();
     TApplication();
+    ~TApplication() override;
     void ShowMessage(const QString& message);
 
     QString title_;

@@ -9,8 +9,16 @@
 
 namespace {
 
-std::mutex showerMutex;
-std::function<void(const std::string&)> shower;
+// Function-local, so that an application object made during static initialisation can
+// already install itself.
+std::mutex& ShowerMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+std::function<void(const std::string&)>& Shower() {
+    static std::function<void(const std::string&)> shower;
+    return shower;
+}
 
 void ShowInBox(const std::string& message) {
     QString text = QString::fromStdString(message);
@@ -46,8 +54,8 @@ void HandleException(std::exception_ptr error) {
     }
     std::function<void(const std::string&)> show;
     {
-        std::lock_guard lock(showerMutex);
-        show = shower;
+        std::lock_guard lock(ShowerMutex());
+        show = Shower();
     }
     const std::string message = ExceptionMessage(error);
     try {
@@ -71,6 +79,6 @@ bool RunGuarded(const std::function<void()>& body) {
 }
 
 void SetExceptionShower(std::function<void(const std::string& message)> value) {
-    std::lock_guard lock(showerMutex);
-    shower = std::move(value);
+    std::lock_guard lock(ShowerMutex());
+    Shower() = std::move(value);
 }
