@@ -20,6 +20,7 @@
 #include <QPainter>
 #include <QPaintEvent>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSoundEffect>
 #include <QTimer>
 #include <QToolBar>
@@ -705,6 +706,10 @@ void TMainForm::CreateSetupBar() {
     boardSetupBar_->setMovable(false);
     boardSetupBar_->setFloatable(false);
     boardSetupBar_->setContentsMargins(2, 2, 2, 2);
+    // Tool buttons on a tool bar paint their icons at the bar's size, not their own.
+    boardSetupBar_->setIconSize(QSize(40, 40));
+    // The window's normal face, in which each caption fits beside its picture.
+    boardSetupBar_->setFont(NormalFont());
     SetupButton(boardSetupBar_, "btnClearBoard", "Clear Board", false, CellOf(pieceImages_, 4));
     boardSetupBar_->addSeparator();
     btnBlackPiece_ = SetupButton(boardSetupBar_, "btnBlackPiece", "Black Piece", true, CellOf(pieceImages_, 0));
@@ -713,6 +718,13 @@ void TMainForm::CreateSetupBar() {
     btnBlackTurn_ = SetupButton(boardSetupBar_, "btnBlackTurn", "Black Plays First", true, CellOf(pieceImages_, 2));
     btnWhiteTurn_ = SetupButton(boardSetupBar_, "btnWhiteTurn", "White Plays First", true, CellOf(pieceImages_, 3));
     btnBlackTurn_->setChecked(true);
+    // As wide as the widest caption needs where the face is wider than the layout's.
+    const QList<QToolButton*> buttons = boardSetupBar_->findChildren<QToolButton*>(QRegularExpression(QStringLiteral("^btn")));
+    int buttonWidth = 131;
+    for (const QToolButton* button : buttons)
+        buttonWidth = std::max(buttonWidth, button->sizeHint().width());
+    for (QToolButton* button : buttons)
+        button->setFixedWidth(buttonWidth);
     // The buttons' width plus what the style puts around them.
     boardSetupBar_->setFixedWidth(std::max(SetupBarWidth, boardSetupBar_->sizeHint().width()));
     for (QToolButton* button : {btnBlackPiece_, btnWhitePiece_})

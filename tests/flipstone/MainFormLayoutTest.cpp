@@ -6,6 +6,8 @@
 #include <QMenuBar>
 #include <QToolBar>
 #include <QToolButton>
+#include <QImage>
+#include <algorithm>
 #include <QTreeWidget>
 
 #include "apps/othello/HelpAddresses.h"
@@ -216,4 +218,24 @@ TEST(MainFormLayout, HelpCommandsOpenTheirFixedAddresses) {
     form.Action("HelpRules")->trigger();
     form.Action("HelpHomePage")->trigger();
     EXPECT_EQ(opened, (QStringList{RulesPageAddress, HomePageAddress}));
+}
+
+TEST(MainFormLayout, SetupBarShowsItsPicturesAtFullSize) {
+    TMainForm form;
+    // The disc of "Black Piece" fills most of its 40-pixel picture and stands taller than the
+    // caption beside it; a tool bar would paint it at its own smaller icon size.
+    const QImage image = form.findChild<QToolButton*>("btnBlackPiece")->grab().toImage();
+    int top = image.height(), bottom = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 60) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    EXPECT_GE(bottom - top + 1, 26);
+    // Picture and caption side by side within the button's fixed width, nothing elided.
+    for (const char* name : {"btnClearBoard", "btnBlackPiece", "btnWhitePiece", "btnBlackTurn", "btnWhiteTurn"}) {
+        const QToolButton* button = form.findChild<QToolButton*>(name);
+        EXPECT_LE(button->sizeHint().width(), button->width()) << name;
+    }
 }
