@@ -85,5 +85,10 @@ void TApplication::ShowMessage(const QString& message) {
     QString text = message;
     if (!text.isEmpty() && !text.endsWith(QLatin1Char('.')))
         text += QLatin1Char('.');
-    QMessageBox::critical(activeForm_ ? activeForm_.data() : mainForm_.data(), title_, text);
+    const QPointer<QWidget> owner = activeForm_ ? activeForm_.data() : mainForm_.data();
+    QMessageBox::critical(owner, title_, text);
+    // Qt activates no window by itself once the box is gone; the owner would stay inactive
+    // and a game paused for the box would not run on.
+    if (owner && owner->isVisible())
+        owner->activateWindow();
 }

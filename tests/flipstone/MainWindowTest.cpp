@@ -19,6 +19,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <stdexcept>
 
 #include "apps/othello/MainForm.h"
 #include "apps/settings/SettingsTable.h"
@@ -250,6 +251,23 @@ TEST_F(MainWindow, AnotherWindowPausesAPlayingGameAndItsClosingResumesIt) {
     DeliverPostedMessages();
     EXPECT_TRUE(Game().Paused());
     EXPECT_FALSE(form->DialogPaused());
+}
+
+TEST_F(MainWindow, AnErrorMessageDuringPlayPausesOnlyWhileItShows) {
+    Show();
+    form->activateWindow();
+    ASSERT_TRUE(WaitFor([&] { return Application().ActiveForm() == form.get(); }));
+    Application().SetMessageSink(nullptr); // the real message box
+    bool pausedMeanwhile = false;
+    WhenModal([&](QWidget* box) {
+        WaitFor([&] { return Application().ActiveForm() == box; });
+        pausedMeanwhile = Game().Paused();
+        box->close();
+    });
+    Application().Guard([] { throw std::runtime_error("The disk is full"); });
+    EXPECT_TRUE(pausedMeanwhile);
+    EXPECT_TRUE(WaitFor([&] { return !Game().Paused(); }, 3000));
+    EXPECT_EQ(Application().ActiveForm(), form.get());
 }
 
 TEST_F(MainWindow, AHumanMoveAndTheComputersReplyAsTheWindowShowsThem) {
