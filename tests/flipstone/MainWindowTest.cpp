@@ -14,6 +14,7 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <fstream>
@@ -268,6 +269,25 @@ TEST_F(MainWindow, AnErrorMessageDuringPlayPausesOnlyWhileItShows) {
     EXPECT_TRUE(pausedMeanwhile);
     EXPECT_TRUE(WaitFor([&] { return !Game().Paused(); }, 3000));
     EXPECT_EQ(Application().ActiveForm(), form.get());
+}
+
+TEST_F(MainWindow, AnErrorInsideTheBoardGoesToTheApplicationsReport) {
+    ShowForTwoHumans();
+    Game().OnPositionClick = [](TOthello*, int, bool&) { throw std::runtime_error("Out of discs"); };
+    // A message box of the board's own would miss the report; close it so the test goes on.
+    bool boxShown = false;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            boxShown = true;
+            box->close();
+        }
+    });
+    closer.start(5);
+    Click(D3);
+    closer.stop();
+    EXPECT_EQ(messages, QStringList{"Out of discs"});
+    EXPECT_FALSE(boxShown);
 }
 
 TEST_F(MainWindow, AHumanMoveAndTheComputersReplyAsTheWindowShowsThem) {
