@@ -421,11 +421,16 @@ void TMainForm::SetFullScreen(bool value) {
         game_->SetAutoSize(false);
         game_->SetFixedSquareSize(false);
         fullScreenPlacement_.Enter(game_, this);
+        // The board is a window of its own now; the window's shortcuts must reach it too.
+        for (TAction* action : actionList_->Actions())
+            game_->addAction(action);
         turnIcon_->move(8, 8);
         turnIcon_->show();
         turnIcon_->raise();
     } else {
         turnIcon_->hide();
+        for (TAction* action : actionList_->Actions())
+            game_->removeAction(action);
         QPalette palette = game_->palette();
         palette.setColor(QPalette::WindowText, Qt::black);
         game_->setPalette(palette);

@@ -526,6 +526,7 @@ TEST_F(MainWindow, FullScreenCoversTheScreenAndEscLeavesIt) {
     EXPECT_TRUE(Game().isWindow());
     EXPECT_EQ(Game().geometry(), form->screen()->geometry());
     EXPECT_FALSE(Child("TurnIcon")->isHidden());
+    EXPECT_TRUE(Game().actions().contains(form->Action("HistoryBackward"))) << "shortcuts reach the board";
     QTest::keyClick(&Game(), Qt::Key_Escape);
     DeliverPostedMessages();
     EXPECT_FALSE(form->IsFullScreen());
@@ -534,6 +535,7 @@ TEST_F(MainWindow, FullScreenCoversTheScreenAndEscLeavesIt) {
     EXPECT_EQ(Game().pos(), QPoint(0, Child("StateInfo")->height()));
     EXPECT_EQ(form->size(), before);
     EXPECT_TRUE(Child("TurnIcon")->isHidden());
+    EXPECT_TRUE(Game().actions().isEmpty());
 
     // Closing leaves full screen first: the size stored is the one outside it.
     Trigger("ViewFullScreen");
