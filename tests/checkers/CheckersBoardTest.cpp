@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "framework/GameFile.h"
+#include "framework/GameHistory.h"
 #include "games/checkers/CheckersBoard.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Stream.h"
@@ -362,4 +364,15 @@ TEST(CheckersBoardTest, SearchAvoidsLosingItsLastPiece) {
     ASSERT_EQ(MovesText(board.GetMoves()), "06-10, 06-09"); // 06-10 is taken by 15-06
     for (int depth : {2, 3, 6})
         EXPECT_EQ(board.FindBestMove(depth, 1 << 16, nullptr), 1) << "depth " << depth;
+}
+
+TEST(CheckersGameFileTest, AnEmptyGameTakesFortyOneBytes) {
+    TGameHistory history(GameBoardClassOf<TCheckersBoard>());
+    TMemoryStream stream;
+    SaveGameFile(stream, "Hopstone", TGameProgram::Hopstone, history);
+    // header 4 + 11, initial position 17, record count 4, current 4, finished 1
+    EXPECT_EQ(stream.Size(), 41);
+    stream.SetPosition(0);
+    LoadGameFile(stream, "Hopstone", TGameProgram::Hopstone, history);
+    EXPECT_EQ(history.Count(), 0);
 }
