@@ -1,7 +1,5 @@
 #include "apps/othello/GameRecord.h"
 
-#include "apps/othello/HistorySource.h"
-
 #include <cstdio>
 
 std::string GameRecordHeader(IGameRecordSource& game) {
@@ -26,21 +24,11 @@ std::string GameRecordHeader(IGameRecordSource& game) {
 }
 
 std::string GetGameRecordText(IGameRecordSource& game) {
-    std::string record = GameRecordHeader(game);
-    const TPlayer first = FirstMoverOf(game);
-    const TPlayer second = Opponent(first);
-    const int count = game.GetHistoryMoveCount();
-    for (int i = 1; i <= count + 1; ++i) {
-        const std::string a = game.GetMoveText(first, i);
-        if (a.empty())
-            break;
-        record += ' ';
-        record += a;
-        const std::string b = game.GetMoveText(second, i);
-        if (b.empty())
-            break;
-        record += ' ';
-        record += b;
-    }
-    return record;
+    return GameRecordText(GameRecordHeader(game), game);
+}
+
+std::string PiecesCountText(uint32_t blackCount, uint32_t whiteCount) {
+    char text[96];
+    std::snprintf(text, sizeof text, "Black Pieces:  %u     White Pieces:  %u", blackCount, whiteCount);
+    return text;
 }

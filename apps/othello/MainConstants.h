@@ -1,6 +1,6 @@
 #pragma once
-// The fixed levels and board sizes of the main window; the level commands, their tick
-// rules and the caption all read these.
+// Flipstone's fixed levels and board sizes; the level commands, their tick rules and the
+// caption read these through the program's profile.
 #include <cstdint>
 
 inline constexpr int32_t EasyDepth = 4;

@@ -1,294 +1,49 @@
 #pragma once
-// Flipstone's main window: tool bar, state line with its command panels and clock, the
-// board's place, the history panel and the board-setup bar, and the one list of actions
-// behind the menus, the tool bar and the shortcuts.
-#include <QMainWindow>
-#include <QPixmap>
-#include <QString>
-#include <functional>
-#include <map>
-#include <memory>
-#include <string>
-#include <vector>
-
-#include "apps/othello/BoardSource.h"
-#include "apps/othello/HistorySource.h"
-#include "apps/othello/MainActions.h"
-#include "apps/settings/ProgramSettings.h"
-#include "framework/Primitives.h"
+// Flipstone's main window: the shared window with the Othello board, its piece counter,
+// its "No Move" button for a pass, its move sounds and its full-screen colours.
+#include "apps/othello/Profile.h"
+#include "apps/shell/MainFormBase.h"
 #include "games/othello/control/Othello.h"
-#include "platform/core/Stream.h"
-#include "platform/gui/Actions.h"
-#include "platform/gui/FullScreen.h"
 
-class QActionGroup;
-class QFileDialog;
-class QFrame;
 class QLabel;
-class QMenu;
 class QPushButton;
-class QSoundEffect;
-class QTimer;
-class QToolBar;
-class QToolButton;
-class QTreeWidget;
-class QWidget;
 
-class TMainForm : public QMainWindow {
+class TMainForm : public TMainFormBase {
     Q_OBJECT
 public:
     // Creates the window (FormCreate: memory limit, hooks, settings). An error reading the
     // settings is reported and the window goes on with the values it has.
     explicit TMainForm(QWidget* parent = nullptr);
-    ~TMainForm() override;
-
-    // nullptr for an unknown name.
-    TAction* Action(const QString& name) const;
 
     // The board control.
-    TOthello& Game() { return *game_; }
+    TOthello& Game() { return *othello_; }
 
-    // The program's arguments after its name; the first one names a game file that the first
-    // showing opens. Taken from the application when the window is created.
-    QStringList CommandLine;
-
-    // Shows a file dialog modally; true with the chosen name. Tests replace it.
-    std::function<bool(QFileDialog& dialog, QString& fileName)> RunFileDialog;
-
-    // The save query when the game is modified; true when the game may be discarded.
-    bool QuerySaveGame();
-    void SetFullScreen(bool value);
-    bool IsFullScreen() const { return fullScreen_; }
-    bool DialogPaused() const { return dialogPaused_; }
-    // The game saved when board setup began, or none.
-    const TMemoryStream* SetupBackup() const { return setupBackup_.get(); }
-
-    // Runs every update rule (each idle pass and before a menu opens).
-    void UpdateActions();
-
-    // The window follows its contents: places the tool bar and the side panels and fixes
-    // its own size.
-    void FitToContents();
-
-    // The display of the game on the board; the board's change events call these.
-    void UpdateCaption();
-    void UpdateStateText();
-    void UpdateHistory();
-    // The same from given values.
-    void UpdateCaption(bool setupMode, int computerPlayer, int searchDepth);
-    void UpdateStateText(bool gameOver, TPlayer winner, TPlayer turn);
-    void UpdateHistory(IHistorySource& game);
     void UpdatePiecesCount(uint32_t blackCount, uint32_t whiteCount);
-    // The full-screen turn picture: White's or Black's "plays first" image.
-    void UpdateTurnIcon(TPlayer turn);
-    // The play arrangement (history panel while wanted) or the setup one (setup bar and its
-    // commands, the turn buttons showing the side to move).
-    void ArrangeForBoardMode(bool setupMode, TPlayer turn);
-    // The suggestion commands stand in the state line while the selection is a move. True
-    // when they were just hidden: the state text is due again.
-    bool ShowSuggestionCommands(bool selectionIsMove);
-
     // The move sounds, while "Enable Sounds" is ticked; a new sound stops the one playing.
     void GameMove();
     void GameNullMove();
-    void StopSounds();
-    // Plays a sound resource; tests replace it.
-    std::function<void(const QString& resource)> PlaySound;
-
-    // The clocks, every 250 ms while a game is played.
-    void TimerTimer(IHistorySource& game, bool thinking);
-
-    // "Copy to Clipboard": the record of the game on the board, as plain text.
-    void CopyGameRecord(IGameRecordSource& game);
-
-    // The game on the board has ended: its record goes to the log, then the finish dialog
-    // asks for a new match. A log that cannot be written is reported and the dialog comes
-    // all the same.
-    void GameEnded(IGameRecordSource& game, uint8_t computerPlayer);
-
-    // Appends the record beside the program, else in the per-user data folder; returns the
-    // file written, raises when neither can be.
-    QString WriteGameLog(const std::string& record);
-    // The program file the log is named after, and the per-user folder that takes the log
-    // where the program's folder cannot.
-    QString LogProgramPath;
-    QString LogFallbackFolder;
-
-    // Where the help commands send the browser; tests replace it.
-    std::function<void(const QString& address)> OpenAddress;
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
+    TGameBoardControl* CreateGame(QWidget* host) override;
+    void BindProgramEvents() override;
+    std::string GetGameRecordText(IGameRecordSource& game) override;
+    void SelectMoveIndex(int index) override { othello_->SelectMoveIndex(index); }
+    uint8_t PieceAt(int pos) override { return othello_->GetPiece(pos); }
+    void PlacePiece(int pos, uint8_t value) override { othello_->SetPiece(pos, value); }
+    std::unique_ptr<TSharedSettings> NewSettings() override;
+    void FullScreenColours(bool entering) override;
+    void AddTimePanelButtons(QBoxLayout& clock) override;
+    QPushButton* PassButton() override { return btnNoMove_; }
+    void IdleExtras() override;
+    void PlaceBoardExtras() override;
+    void BindExtraCommands() override;
+    uint32_t GetPieceCount(TPlayer player) override;
 
 private:
-    // The window's life: creation, the first showing, closing.
-    void FormCreate();
-    void FormShow();
-    void FormClose();
-    void LoadSettings();
-    void SaveSettings();
-    // The twelve stored values as the window and its board have them now.
-    TFlipstoneSettings CurrentSettings();
-    // The board as the window layout stores it, and its events bound to the handlers.
-    void CreateGame();
-    void BindGameEvents();
-    void BindBoardCommands();
-
-    // Another of the program's windows, or this one again, became the active one.
-    void ActiveScreenFormChange(QWidget* form);
-    // Esc leaves full screen; Enter and Esc reach the default and cancel buttons of the
-    // panel that shows. True when the key was used.
-    bool FormKeyPress(int key);
-
-    // The board control's events.
     void GameBoardChange();
-    void GameBoardModeChange();
-    void GameHistoryChange();
-    void GamePlayingStateChange();
-    void GameSelectionChange();
-    void GameThinkEnd();
-    void GameTurnChange();
-    void GamePositionClick(int pos, bool& handled);
-    void GameEndedHandler();
-    void TimerTick();
-
-    void LoadImages();
-    void CreateActions();
-    void CreateMenus();
-    void CreateToolbar();
-    void CreateStateLine();
-    void CreateHistoryPanel();
-    void CreateSetupBar();
-    void BindWindowCommands();
-    void AddMenuEntries(QMenu* menu, const std::vector<TMenuEntry>& entries);
-
-    // After the update rules of an idle pass: the pause and resume buttons show while their
-    // commands are enabled.
-    void ApplicationEventsIdle();
-
-    // Draws the current frame of the thinking animation.
-    void ThinkIconPaint();
-
-    // The GameHost and the panels beside it follow the board's size.
-    void GameResize();
-
-    // Commands that need no board.
-    void ControlEnableSoundsExecute();
-    void HistoryShowExecute();
-    void HistoryShowUpdate();
-    void HistoryShowTimesExecute();
-    void ViewToolbarExecute();
-    void ViewToolbarUpdate();
-    void HelpRulesExecute();
-    void HelpHomePageExecute();
-    void GameExitExecute();
-    void HistoryCopyUpdate();
-
-    // Commands that drive the board control.
-    void GameNewExecute();
-    void GameOpenExecute();
-    void GameSaveExecute();
-    void GameSetupBoardExecute();
-    void GameSetupBoardUpdate();
-    void GameMemoryOptionsExecute();
-    void ControlPauseExecute();
-    void ControlPauseUpdate();
-    void ControlResumeExecute();
-    void ControlResumeUpdate();
-    void ComputerSuggestExecute();
-    void ComputerSuggestUpdate();
-    void ComputerPlayNowExecute();
-    void ComputerPlayNowUpdate();
-    void ComputerPlaysExecute(int computerPlayer); // None, Black, White, Both
-    void LevelExecute(int searchDepth);            // Easy, Medium, Difficult
-    void LevelCustomExecute();
-    void HistoryFirstExecute();
-    void HistoryBackwardExecute();
-    void HistoryFowardExecute();
-    void HistoryLastExecute();
-    void HistoryMoveToExecute(TPlayer player); // Black: / White: Move Here
-    void HistoryCopyExecute();
-    void BoardSizeExecute(int squareSize);
-    void RotateExecute(int angle);
-    void ViewSelectablePositionsExecute();
-    void ViewFullScreenExecute();
-    void HelpAboutExecute();
     void btnNoMoveClick();
-    void btnPlaySelectionClick();
-    void btnClearSelectionClick();
-    void btnApplyChangesClick();
-    void btnRevertChangesClick();
-    void btnClearBoardClick();
 
-    // The row selected in the history list; -1 for none.
-    int SelectedHistoryRow() const;
-    // Pauses a running game for the dialog; use gets the chosen file name.
-    void WithFileDialog(QFileDialog& dialog, const std::function<void(const std::string&)>& use);
-
-    // Setup-bar toggle groups: the pieces may both be up, the turns never.
-    void PieceButtonClicked(QToolButton* button);
-    void TurnButtonClicked(QToolButton* button);
-
-    // Cells of the image lists of the window layout.
-    std::vector<QPixmap> toolbarImages_, hotToolbarImages_, disabledToolbarImages_;
-    std::vector<QPixmap> pieceImages_;
-    std::vector<QPixmap> thinkIcons_;
-
-    std::map<QString, QSoundEffect*> sounds_;
-    // The game as it was when board setup began.
-    std::unique_ptr<TMemoryStream> setupBackup_;
-
-    TActionList* actionList_ = nullptr;
-
-    QToolBar* toolbar_ = nullptr;
-    QWidget* clientPanel_ = nullptr;
-    QWidget* gameHost_ = nullptr;
-    QFrame* stateInfo_ = nullptr;
-    QWidget* leftSpacer_ = nullptr;
-    QWidget* rightSpacer_ = nullptr;
-    QLabel* state_ = nullptr;
-    QWidget* timePanel_ = nullptr;
-    QWidget* suggestionCommands_ = nullptr;
-    QWidget* setupCommands_ = nullptr;
-    QPushButton* btnNoMove_ = nullptr;
-    QWidget* thinkIcon_ = nullptr;
-    QToolButton* btnPause_ = nullptr;
-    QToolButton* btnResume_ = nullptr;
-    QLabel* elapsedTime_ = nullptr;
-    // The board control; its size drives the layout.
-    TOthello* game_ = nullptr;
-    std::unique_ptr<TBoardSource> source_;
-    TFullScreenPlacement fullScreenPlacement_;
-    int savedSquareSize_ = 0;
-    QFileDialog* openDialog_ = nullptr;
-    QFileDialog* saveDialog_ = nullptr;
-    QPushButton* btnPlaySelection_ = nullptr;
-    QPushButton* btnClearSelection_ = nullptr;
-    QPushButton* btnApplyChanges_ = nullptr;
-    QPushButton* btnRevertChanges_ = nullptr;
-    bool shown_ = false;
-    bool closing_ = false;
+    TOthello* othello_ = nullptr;
     QLabel* piecesCount_ = nullptr;
-    QLabel* turnIcon_ = nullptr;
-    QWidget* historyPanel_ = nullptr;
-    QWidget* historyTime_ = nullptr;
-    QLabel* time1_ = nullptr;
-    QLabel* time2_ = nullptr;
-    QTreeWidget* history_ = nullptr;
-    QMenu* historyPopupMenu_ = nullptr;
-    QToolBar* boardSetupBar_ = nullptr;
-    QToolButton* btnBlackPiece_ = nullptr;
-    QToolButton* btnWhitePiece_ = nullptr;
-    QToolButton* btnBlackTurn_ = nullptr;
-    QToolButton* btnWhiteTurn_ = nullptr;
-    QTimer* timer_ = nullptr;
-
-    // The player whose moves fill the history's first move column.
-    TPlayer firstPlayer_ = plSecond;
-    bool dialogPaused_ = false;
-    int thinkFrame_ = 0;
-    bool fullScreen_ = false;
-    bool showHistory_ = true;
+    QPushButton* btnNoMove_ = nullptr;
 };

@@ -7,7 +7,8 @@
 
 #include "apps/settings/SettingsTable.h"
 
-// The seven values both programs begin with.
+// The values both programs store: the seven they begin with and five more that each program
+// places in its own order.
 struct TSharedSettings {
     int32_t WindowLeft = 119;
     int32_t WindowTop = 63;
@@ -16,33 +17,35 @@ struct TSharedSettings {
     bool ShowHistoryTime = true;
     int32_t ComputerPlayer = 1;
     int32_t SearchDepth = 8;
-};
-
-struct TFlipstoneSettings : TSharedSettings {
     bool MarkSelectablePositions = true;
     int32_t BoardAngle = 0;
-    int32_t BoardSquareSize = 50;
+    int32_t BoardSquareSize = 0;
     bool EnableSounds = true;
     // The caller sets the default (10 % of the physical memory) before reading.
     uint32_t MaxMemory = 0;
 
+    virtual ~TSharedSettings() = default;
+    // Every value, in the program's reading and writing order.
+    virtual TSettingsTable Table() = 0;
+};
+
+struct TFlipstoneSettings : TSharedSettings {
+    TFlipstoneSettings() { BoardSquareSize = 50; }
+
     static constexpr int32_t SmallestSquareSize = 40;
-    TSettingsTable Table();
+    TSettingsTable Table() override;
 };
 
 struct THopstoneSettings : TSharedSettings {
+    THopstoneSettings() { BoardSquareSize = 60; }
+
     bool ShowCoordinates = false;
-    bool MarkSelectablePositions = true;
     bool ListPossibleMoves = false;
-    int32_t BoardAngle = 0;
     bool InvertSquares = false;
-    int32_t BoardSquareSize = 60;
     bool AnimateMoves = true;
     bool AutoCompleteSelection = true;
     bool AutoPlaySelection = true;
-    bool EnableSounds = true;
-    uint32_t MaxMemory = 0;
 
     static constexpr int32_t SmallestSquareSize = 45;
-    TSettingsTable Table();
+    TSettingsTable Table() override;
 };

@@ -2,8 +2,14 @@
 
 #include <vector>
 
-#include "apps/othello/DisplayTexts.h"
-#include "apps/othello/FormatTime.h"
+#include "apps/othello/GameRecord.h"
+#include "apps/othello/Profile.h"
+#include "apps/shell/DisplayTexts.h"
+#include "apps/shell/FormatTime.h"
+
+namespace {
+const TProgramTexts& Texts() { return FlipstoneProfile().Texts; }
+} // namespace
 
 TEST(FormatTime, RoundsHalfASecondUpAndPadsToTwoDigits) {
     struct Case {
@@ -36,18 +42,18 @@ TEST(CaptionText, NamesBlackFirstAndTheLevelByDepth) {
         {1, 10, "Flipstone - Human vs. Computer [10]"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(CaptionText("Flipstone", false, c.computerPlayer, c.depth), c.caption);
-    EXPECT_EQ(CaptionText("Flipstone", true, 1, 8), "Flipstone - Board Setup");
+        EXPECT_EQ(CaptionText(Texts(), "Flipstone", false, c.computerPlayer, c.depth), c.caption);
+    EXPECT_EQ(CaptionText(Texts(), "Flipstone", true, 1, 8), "Flipstone - Board Setup");
 }
 
 TEST(StateText, ResultOnceOverElseTheSideToMove) {
-    EXPECT_EQ(StateText(false, plNobody, plSecond), "Black player's turn...");
-    EXPECT_EQ(StateText(false, plNobody, plFirst), "White player's turn...");
-    EXPECT_EQ(StateText(false, plNobody, plNobody), "");
-    EXPECT_EQ(StateText(true, plFirst, plSecond), "White player won!");
-    EXPECT_EQ(StateText(true, plSecond, plFirst), "Black player won!");
+    EXPECT_EQ(StateText(Texts(), false, plNobody, plSecond), "Black player's turn...");
+    EXPECT_EQ(StateText(Texts(), false, plNobody, plFirst), "White player's turn...");
+    EXPECT_EQ(StateText(Texts(), false, plNobody, plNobody), "");
+    EXPECT_EQ(StateText(Texts(), true, plFirst, plSecond), "White player won!");
+    EXPECT_EQ(StateText(Texts(), true, plSecond, plFirst), "Black player won!");
     // Equal counts: no winner; the turn text never shows after the end.
-    EXPECT_EQ(StateText(true, plNobody, plSecond), "Game is draw!");
+    EXPECT_EQ(StateText(Texts(), true, plNobody, plSecond), "Game is draw!");
 }
 
 TEST(PiecesCountText, KeepsItsBlanks) {
@@ -55,9 +61,9 @@ TEST(PiecesCountText, KeepsItsBlanks) {
 }
 
 TEST(HistoryCellText, TimeOnlyWhileShownAndNeverOnAnEmptyCell) {
-    EXPECT_EQ(HistoryCellText("D3", 4000, true), "D3  (00:04)");
-    EXPECT_EQ(HistoryCellText("D3", 4000, false), "D3");
-    EXPECT_EQ(HistoryCellText("", 4000, true), "");
+    EXPECT_EQ(HistoryCellText(Texts(), "D3", 4000, true), "D3  (00:04)");
+    EXPECT_EQ(HistoryCellText(Texts(), "D3", 4000, false), "D3");
+    EXPECT_EQ(HistoryCellText(Texts(), "", 4000, true), "");
 }
 
 TEST(ThinkFrameIndex, RunsForwardThenBackward) {

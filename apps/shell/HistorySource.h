@@ -2,7 +2,7 @@
 // What the history list and the clocks read of the game on the board, beyond the record.
 #include <cstdint>
 
-#include "apps/othello/GameRecord.h"
+#include "apps/shell/GameRecord.h"
 
 class IHistorySource : public IGameRecordSource {
 public:

@@ -1,8 +1,8 @@
-#include "apps/othello/HistoryList.h"
+#include "apps/shell/HistoryList.h"
 
 #include <QTreeWidget>
 
-#include "apps/othello/DisplayTexts.h"
+#include "apps/shell/DisplayTexts.h"
 
 namespace {
 
@@ -18,8 +18,8 @@ void SetCell(QTreeWidgetItem& row, int column, const QString& text, const QColor
 
 } // namespace
 
-void UpdateHistoryList(QTreeWidget& list, IHistorySource& game, bool showTimes,
-                       TPlayer& firstPlayer) {
+void UpdateHistoryList(QTreeWidget& list, IHistorySource& game, const TProgramTexts& texts,
+                       bool showTimes, TPlayer& firstPlayer) {
     const TPlayer first = FirstMoverOf(game);
     const TPlayer second = Opponent(first);
     if (first != firstPlayer) {
@@ -52,10 +52,10 @@ void UpdateHistoryList(QTreeWidget& list, IHistorySource& game, bool showTimes,
         QTreeWidgetItem& row = *list.topLevelItem(i - 1);
         SetCell(row, 0, QString::number(i), i <= moveNumber ? normal : grey, font);
         SetCell(row, 1,
-                QString::fromStdString(HistoryCellText(a, game.GetMoveTime(first, i), showTimes)),
+                QString::fromStdString(HistoryCellText(texts, a, game.GetMoveTime(first, i), showTimes)),
                 i < firstNext ? normal : grey, font);
         SetCell(row, 2,
-                QString::fromStdString(HistoryCellText(b, game.GetMoveTime(second, i), showTimes)),
+                QString::fromStdString(HistoryCellText(texts, b, game.GetMoveTime(second, i), showTimes)),
                 i < secondNext ? normal : grey, font);
     }
     while (list.topLevelItemCount() > count + 1)

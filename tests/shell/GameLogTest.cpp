@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "apps/othello/GameLog.h"
+#include "apps/shell/GameLog.h"
 #include "platform/core/Exceptions.h"
 
 namespace fs = std::filesystem;

@@ -1,17 +1,20 @@
 #pragma once
 // The history list, the clocks and the game record read the game on the board through this.
-#include "apps/othello/HistorySource.h"
-#include "games/othello/control/Othello.h"
+#include <functional>
+
+#include "apps/shell/HistorySource.h"
+#include "framework/control/GameBoardControl.h"
 
 class TBoardSource final : public IHistorySource {
 public:
-    explicit TBoardSource(TOthello& game) : game_(game) {}
+    // pieceCount answers the record's piece counts; without one they are 0.
+    explicit TBoardSource(TGameBoardControl& game,
+                          std::function<uint32_t(TPlayer)> pieceCount = nullptr)
+        : game_(game), pieceCount_(std::move(pieceCount)) {}
 
     bool IsGameOver() override { return game_.IsGameOver(); }
     TPlayer GetWinner() override { return game_.GetWinner(); }
-    uint32_t GetPieceCount(TPlayer player) override {
-        return static_cast<uint32_t>(game_.GetPieceCount(player));
-    }
+    uint32_t GetPieceCount(TPlayer player) override { return pieceCount_ ? pieceCount_(player) : 0; }
     TPlayer GetInitialTurn() override { return game_.GetInitialTurn(); }
     int GetHistoryMoveCount() override { return game_.GetHistoryMoveCount(); }
     std::string GetMoveText(TPlayer player, int moveNo) override {
@@ -27,5 +30,6 @@ public:
     uint32_t GetTurnTime() override { return game_.GetTurnTime(); }
 
 private:
-    TOthello& game_;
+    TGameBoardControl& game_;
+    std::function<uint32_t(TPlayer)> pieceCount_;
 };

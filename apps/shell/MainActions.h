@@ -15,7 +15,7 @@ enum class TTickStyle {
 struct TActionInfo {
     const char* name;
     const char* category;
-    const char* caption;
+    std::string caption;
     std::vector<const char*> shortcuts; // the first is the primary one
     const char* hint;                   // "tool-tip|" or empty
     int imageIndex;                     // into the 24 x 24 tool-bar images, -1 for none
@@ -23,9 +23,10 @@ struct TActionInfo {
     bool tickedAtStart;
 };
 
-const std::vector<TActionInfo>& MainActions();
-// nullptr for an unknown name.
-const TActionInfo* FindMainAction(const std::string& name);
+// The actions both programs have. Captions that name player 2, the game or the program take
+// the names given.
+std::vector<TActionInfo> MainActions(const std::string& title, const std::string& gameName,
+                                     const std::string& player2Name);
 
 // A menu entry: an action, a separator (name "-"), or a sub-menu with its own entries.
 struct TMenuEntry {
@@ -41,7 +42,14 @@ struct TMenuInfo {
 
 inline constexpr const char* MenuSeparator = "-";
 
-const std::vector<TMenuInfo>& MainMenus();
+// The menus both programs have as they stand, and the two sub-menus of View; each program
+// puts its Control and View menus together itself.
+TMenuInfo GameMenu();
+TMenuInfo ComputerMenu();
+TMenuInfo HistoryMenu();
+TMenuInfo HelpMenu();
+TMenuEntry BoardSizeMenu();
+TMenuEntry BoardAngleMenu();
 // The history list's context menu.
 const std::vector<TMenuEntry>& HistoryPopupEntries();
 // Tool-bar buttons from the left; "-" is a separator.

@@ -1,4 +1,4 @@
-#include "apps/othello/FormatTime.h"
+#include "apps/shell/FormatTime.h"
 
 #include <cstdio>
 

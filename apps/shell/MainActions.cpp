@@ -1,10 +1,9 @@
-#include "apps/othello/MainActions.h"
-
-namespace {
+#include "apps/shell/MainActions.h"
 
 using enum TTickStyle;
 
-std::vector<TActionInfo> BuildActions() {
+std::vector<TActionInfo> MainActions(const std::string& title, const std::string& gameName,
+                                     const std::string& player2Name) {
     return {
         {"GameNew", "Game", "New", {"Ctrl+N"}, "New Game|", 7, None, false},
         {"GameOpen", "Game", "Open...", {"Ctrl+O"}, "Open Game|", 6, None, false},
@@ -18,7 +17,7 @@ std::vector<TActionInfo> BuildActions() {
         {"ComputerSuggest", "Computer", "Suggest", {"Ctrl+T"}, "", -1, None, false},
         {"ComputerPlayNow", "Computer", "Play Now", {"Ctrl+W"}, "", -1, None, false},
         {"ComputerPlaysNone", "Computer", "None", {}, "", -1, Radio, false},
-        {"ComputerPlaysBlack", "Computer", "Black Player", {}, "", -1, Radio, false},
+        {"ComputerPlaysBlack", "Computer", player2Name + " Player", {}, "", -1, Radio, false},
         {"ComputerPlaysWhite", "Computer", "White Player", {}, "", -1, Radio, false},
         {"ComputerPlaysBoth", "Computer", "Both Players", {}, "", -1, Radio, false},
         {"LevelEasy", "Level", "Easy", {}, "", -1, Radio, false},
@@ -33,7 +32,7 @@ std::vector<TActionInfo> BuildActions() {
         {"HistoryLast", "History", "Last Move", {"Ctrl+End"}, "Last Move", 9, None, false},
         {"HistoryShow", "History", "Show History", {"Ctrl+H"}, "Show History", 0, Check, false},
         {"HistoryShowTimes", "History", "Show Times", {}, "", -1, Check, true},
-        {"HistoryMoveToBlack", "History", "Black: Move Here", {}, "", -1, None, false},
+        {"HistoryMoveToBlack", "History", player2Name + ": Move Here", {}, "", -1, None, false},
         {"HistoryMoveToWhite", "History", "White: Move Here", {}, "", -1, None, false},
         {"HistoryCopy", "History", "Copy to Clipboard", {}, "", -1, None, false},
         {"ViewToolbar", "View", "Toolbar", {}, "", -1, Check, false},
@@ -49,58 +48,48 @@ std::vector<TActionInfo> BuildActions() {
         {"ViewSelectablePositions", "View", "Mark Selectable Positions", {}, "", -1, Check,
          false},
         {"ViewFullScreen", "View", "Full Screen", {"F11"}, "", -1, None, false},
-        {"HelpRules", "Help", "The Basic Rules of Othello", {}, "", -1, None, false},
-        {"HelpHomePage", "Help", "Flipstone Home Page", {}, "", -1, None, false},
+        {"HelpRules", "Help", "The Basic Rules of " + gameName, {}, "", -1, None, false},
+        {"HelpHomePage", "Help", title + " Home Page", {}, "", -1, None, false},
         {"HelpAbout", "Help", "About", {}, "", -1, None, false},
     };
 }
 
-} // namespace
-
-const std::vector<TActionInfo>& MainActions() {
-    static const std::vector<TActionInfo> actions = BuildActions();
-    return actions;
+TMenuInfo GameMenu() {
+    return {"Game",
+            {{"GameNew"}, {"GameOpen"}, {"GameSave"}, {MenuSeparator}, {"GameSetupBoard"},
+             {MenuSeparator}, {"GameMemoryOptions"}, {MenuSeparator}, {"GameExit"}}};
 }
 
-const TActionInfo* FindMainAction(const std::string& name) {
-    for (const TActionInfo& action : MainActions())
-        if (name == action.name)
-            return &action;
-    return nullptr;
+TMenuInfo ComputerMenu() {
+    return {"Computer",
+            {{"ComputerSuggest"},
+             {MenuSeparator},
+             {"ComputerPlayNow"},
+             {MenuSeparator},
+             {"", "Play As",
+              {{"ComputerPlaysNone"}, {"ComputerPlaysBlack"}, {"ComputerPlaysWhite"},
+               {"ComputerPlaysBoth"}}},
+             {"", "Skill Level",
+              {{"LevelEasy"}, {"LevelMedium"}, {"LevelDifficult"}, {"LevelCustom"}}}}};
 }
 
-const std::vector<TMenuInfo>& MainMenus() {
-    static const std::vector<TMenuInfo> menus = {
-        {"Game",
-         {{"GameNew"}, {"GameOpen"}, {"GameSave"}, {MenuSeparator}, {"GameSetupBoard"},
-          {MenuSeparator}, {"GameMemoryOptions"}, {MenuSeparator}, {"GameExit"}}},
-        {"Control", {{"ControlPause"}, {"ControlResume"}, {MenuSeparator}, {"ControlEnableSounds"}}},
-        {"Computer",
-         {{"ComputerSuggest"},
-          {MenuSeparator},
-          {"ComputerPlayNow"},
-          {MenuSeparator},
-          {"", "Play As",
-           {{"ComputerPlaysNone"}, {"ComputerPlaysBlack"}, {"ComputerPlaysWhite"},
-            {"ComputerPlaysBoth"}}},
-          {"", "Skill Level",
-           {{"LevelEasy"}, {"LevelMedium"}, {"LevelDifficult"}, {"LevelCustom"}}}}},
-        {"History",
-         {{"HistoryFirst"}, {"HistoryBackward"}, {"HistoryFoward"}, {"HistoryLast"},
-          {MenuSeparator}, {"HistoryShow"}, {"HistoryShowTimes"}, {MenuSeparator},
-          {"HistoryCopy"}}},
-        {"View",
-         {{"ViewToolbar"},
-          {MenuSeparator},
-          {"", "Board Size", {{"BoardSizeSmall"}, {"BoardSizeMedium"}, {"BoardSizeLarge"}}},
-          {"", "Board Angle", {{"Rotate000"}, {"Rotate090"}, {"Rotate180"}, {"Rotate270"}}},
-          {MenuSeparator},
-          {"ViewSelectablePositions"},
-          {MenuSeparator},
-          {"ViewFullScreen"}}},
-        {"Help", {{"HelpRules"}, {"HelpHomePage"}, {MenuSeparator}, {"HelpAbout"}}},
-    };
-    return menus;
+TMenuInfo HistoryMenu() {
+    return {"History",
+            {{"HistoryFirst"}, {"HistoryBackward"}, {"HistoryFoward"}, {"HistoryLast"},
+             {MenuSeparator}, {"HistoryShow"}, {"HistoryShowTimes"}, {MenuSeparator},
+             {"HistoryCopy"}}};
+}
+
+TMenuInfo HelpMenu() {
+    return {"Help", {{"HelpRules"}, {"HelpHomePage"}, {MenuSeparator}, {"HelpAbout"}}};
+}
+
+TMenuEntry BoardSizeMenu() {
+    return {"", "Board Size", {{"BoardSizeSmall"}, {"BoardSizeMedium"}, {"BoardSizeLarge"}}};
+}
+
+TMenuEntry BoardAngleMenu() {
+    return {"", "Board Angle", {{"Rotate000"}, {"Rotate090"}, {"Rotate180"}, {"Rotate270"}}};
 }
 
 const std::vector<TMenuEntry>& HistoryPopupEntries() {

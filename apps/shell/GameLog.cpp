@@ -1,4 +1,4 @@
-#include "apps/othello/GameLog.h"
+#include "apps/shell/GameLog.h"
 
 #include <cerrno>
 #include <cstdio>

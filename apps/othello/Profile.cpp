@@ -1,0 +1,67 @@
+#include "apps/othello/Profile.h"
+
+#include "apps/othello/HelpAddresses.h"
+#include "apps/othello/MainConstants.h"
+#include "games/othello/OthelloBoard.h"
+#include "tools/pictures/ResourceNames.h"
+
+namespace {
+
+TProgramProfile MakeProfile() {
+    TProgramTexts texts;
+    texts.Player2Turn = "Black player's turn...";
+    texts.Player2Won = "Black player won!";
+    texts.Draw = "Game is draw!";
+    texts.EasyDepth = EasyDepth;
+    texts.MediumDepth = MediumDepth;
+    texts.DifficultDepth = DifficultDepth;
+    return {
+        .Title = ApplicationTitle,
+        .GameName = "Othello",
+        .Player2Name = "Black",
+        .ResourcePrefix = pictures::kFlipstonePrefix,
+        .FileFilter = "Othello Game (*.oth);;All Files (*)",
+        .FileExtension = "oth",
+        .RulesAddress = RulesPageAddress,
+        .HomePageAddress = HomePageAddress,
+        .Texts = texts,
+        .SquareSizes = {SmallSquareSize, MediumSquareSize, LargeSquareSize},
+        .SuggestDepth = 255,
+        .TimePanelWidth = 151,
+        .ThinkIconFirst = false,
+        .HistoryPanelWidth = 222,
+        .HistoryColumns = {42, 80, 80},
+        .SetupBar = {.width = 131 + 2 * 2,
+                     .buttonWidth = 131,
+                     .clearBoardImage = 4,
+                     .pieces = {{"btnBlackPiece", "Black Piece", 0, pvBlack},
+                                {"btnWhitePiece", "White Piece", 1, pvWhite}},
+                     .turns = {{"btnBlackTurn", "Black Plays First", 2, 0},
+                               {"btnWhiteTurn", "White Plays First", 3, 0}}},
+        .TurnIconImages = {3, 2},
+        .SaveQueryBeforeFullScreen = false,
+        .Menus = {GameMenu(),
+                  {"Control",
+                   {{"ControlPause"}, {"ControlResume"}, {MenuSeparator}, {"ControlEnableSounds"}}},
+                  ComputerMenu(),
+                  HistoryMenu(),
+                  {"View",
+                   {{"ViewToolbar"},
+                    {MenuSeparator},
+                    BoardSizeMenu(),
+                    BoardAngleMenu(),
+                    {MenuSeparator},
+                    {"ViewSelectablePositions"},
+                    {MenuSeparator},
+                    {"ViewFullScreen"}}},
+                  HelpMenu()},
+        .ExtraActions = {},
+    };
+}
+
+} // namespace
+
+const TProgramProfile& FlipstoneProfile() {
+    static const TProgramProfile profile = MakeProfile();
+    return profile;
+}

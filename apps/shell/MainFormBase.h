@@ -1,0 +1,341 @@
+#pragma once
+// The main window both programs show: tool bar, state line with its command panels and
+// clock, the board's place, the history panel and the board-setup bar, and the one list of
+// actions behind the menus, the tool bar and the shortcuts. A program gives its profile and
+// its board control and overrides the few operations its window does differently.
+#include <QMainWindow>
+#include <QPixmap>
+#include <QString>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "apps/settings/ProgramSettings.h"
+#include "apps/shell/BoardSource.h"
+#include "apps/shell/HistorySource.h"
+#include "apps/shell/ProgramProfile.h"
+#include "framework/Primitives.h"
+#include "framework/control/GameBoardControl.h"
+#include "platform/core/Stream.h"
+#include "platform/gui/Application.h"
+#include "platform/gui/Actions.h"
+#include "platform/gui/FullScreen.h"
+
+class QBoxLayout;
+class QFileDialog;
+class QFrame;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QSoundEffect;
+class QTimer;
+class QToolBar;
+class QToolButton;
+class QTreeWidget;
+class QWidget;
+
+class TMainFormBase : public QMainWindow {
+    Q_OBJECT
+public:
+    ~TMainFormBase() override;
+
+    const TProgramProfile& Profile() const { return profile_; }
+
+    // nullptr for an unknown name.
+    TAction* Action(const QString& name) const;
+
+    // The program's arguments after its name; the first one names a game file that the first
+    // showing opens. Taken from the application when the window is created.
+    QStringList CommandLine;
+
+    // Shows a file dialog modally; true with the chosen name. Tests replace it.
+    std::function<bool(QFileDialog& dialog, QString& fileName)> RunFileDialog;
+
+    // The save query when the game is modified; true when the game may be discarded.
+    virtual bool QuerySaveGame();
+    void SetFullScreen(bool value);
+    bool IsFullScreen() const { return fullScreen_; }
+    bool DialogPaused() const { return dialogPaused_; }
+    // The game saved when board setup began, or none.
+    const TMemoryStream* SetupBackup() const { return setupBackup_.get(); }
+
+    // Runs every update rule (each idle pass and before a menu opens).
+    void UpdateActions();
+
+    // The window follows its contents: places the tool bar and the side panels and fixes
+    // its own size.
+    void FitToContents();
+
+    // The display of the game on the board; the board's change events call these.
+    void UpdateCaption();
+    void UpdateStateText();
+    void UpdateHistory();
+    // The same from given values.
+    void UpdateCaption(bool setupMode, int computerPlayer, int searchDepth);
+    void UpdateStateText(bool gameOver, TPlayer winner, TPlayer turn);
+    void UpdateHistory(IHistorySource& game);
+    // The full-screen turn picture of the side to move.
+    void UpdateTurnIcon(TPlayer turn);
+    // The play arrangement (history panel while wanted) or the setup one (setup bar and its
+    // commands, the turn buttons showing the side to move).
+    void ArrangeForBoardMode(bool setupMode, TPlayer turn);
+    // The suggestion commands stand in the state line while the selection is a move. True
+    // when they were just hidden: the state text is due again.
+    bool ShowSuggestionCommands(bool selectionIsMove);
+
+    // Plays a move sound while "Enable Sounds" is ticked.
+    void PlayMoveSound(const char* resource);
+    void StopSounds();
+    // Plays a sound resource, stopping the one playing; tests replace it.
+    std::function<void(const QString& resource)> PlaySound;
+
+    // The clocks, every 250 ms while a game is played.
+    void TimerTimer(IHistorySource& game, bool thinking);
+
+    // "Copy to Clipboard": the record of the game on the board, as plain text.
+    void CopyGameRecord(IGameRecordSource& game);
+
+    // The game on the board has ended: its record goes to the log, then the finish dialog
+    // asks for a new match. A log that cannot be written is reported and the dialog comes
+    // all the same.
+    void GameEnded(IGameRecordSource& game, uint8_t computerPlayer);
+
+    // Appends the record beside the program, else in the per-user data folder; returns the
+    // file written, raises when neither can be.
+    QString WriteGameLog(const std::string& record);
+    // The program file the log is named after, and the per-user folder that takes the log
+    // where the program's folder cannot.
+    QString LogProgramPath;
+    QString LogFallbackFolder;
+
+    // Where the help commands send the browser; tests replace it.
+    std::function<void(const QString& address)> OpenAddress;
+
+protected:
+    explicit TMainFormBase(const TProgramProfile& profile, QWidget* parent = nullptr);
+    // Builds the window and reads the settings. The program's constructor calls it last:
+    // the base constructor cannot reach the program's operations.
+    void Build();
+
+    // ---- What each program does its own way ----
+    // Its board control under host, with the values of its window layout.
+    virtual TGameBoardControl* CreateGame(QWidget* host) = 0;
+    // Binds the board events that are the program's own (moves, sounds, clicks, tips).
+    virtual void BindProgramEvents() = 0;
+    // The program's record of the game: its header, then the moves.
+    virtual std::string GetGameRecordText(IGameRecordSource& game) = 0;
+    // Makes the move of that index the selection (after a suggestion).
+    virtual void SelectMoveIndex(int index) = 0;
+    // Setup clicks read and write the position's piece values.
+    virtual uint8_t PieceAt(int pos) = 0;
+    virtual void PlacePiece(int pos, uint8_t value) = 0;
+    // The program's settings with their defaults, in its reading order.
+    virtual std::unique_ptr<TSharedSettings> NewSettings() = 0;
+    // The values beyond the shared ones, from the board and back to it.
+    virtual void CollectExtraSettings(TSharedSettings&) {}
+    virtual void ApplyExtraSettings(const TSharedSettings&) {}
+    // The window's closing question: CanClose is false to keep the window open.
+    virtual void FormCloseQuery(bool& canClose);
+    // At the first showing, after the caption.
+    virtual void AfterShowCaption() {}
+    // The board's colours while full screen and back.
+    virtual void FullScreenColours(bool /*entering*/) {}
+    // Buttons of the clock panel before the thinking picture.
+    virtual void AddTimePanelButtons(QBoxLayout&) {}
+    // Enter's button when no command panel shows.
+    virtual QPushButton* PassButton() { return nullptr; }
+    // After the update rules of an idle pass.
+    virtual void IdleExtras() {}
+    // What the program places on the board after a size change.
+    virtual void PlaceBoardExtras() {}
+    // The program's own commands (its extra actions, its buttons).
+    virtual void BindExtraCommands() {}
+    // The record's piece counts; 0 where the program counts none.
+    virtual uint32_t GetPieceCount(TPlayer player);
+
+    TGameBoardControl& BaseGame() { return *game_; }
+    TBoardSource& Source() { return *source_; }
+    // A handler of a board event whose errors go to the application's report.
+    template <typename Form>
+    auto Guarded(void (Form::*handler)()) {
+        Form* form = static_cast<Form*>(this);
+        return [form, handler](auto*...) { Application().Guard([&] { (form->*handler)(); }); };
+    }
+    // The board's place on the window and the board's size: tells the window to follow.
+    void GameResize();
+    // The setup click: places the chosen piece (or empties the square) in setup mode, unless
+    // the board is full screen, where it runs its own cycle.
+    void GamePositionClick(int pos, bool& handled);
+    // The cells of the piece images of the window layout.
+    QPixmap PieceImage(int index) const;
+    QLabel* TurnIcon() const { return turnIcon_; }
+    QWidget* GameHost() const { return gameHost_; }
+    QWidget* TimePanel() const { return timePanel_; }
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // The window's life: creation, the first showing, closing.
+    void FormCreate();
+    void FormShow();
+    void FormClose();
+    void LoadSettings();
+    void SaveSettings();
+    // The shared values as the window and its board have them now.
+    void CurrentSettings(TSharedSettings& settings);
+    void PlaceGame();
+    void BindGameEvents();
+    void BindBoardCommands();
+
+    // Another of the program's windows, or this one again, became the active one.
+    void ActiveScreenFormChange(QWidget* form);
+    // Esc leaves full screen; Enter and Esc reach the default and cancel buttons of the
+    // panel that shows. True when the key was used.
+    bool FormKeyPress(int key);
+
+    // The board control's events.
+    void GameBoardModeChange();
+    void GameHistoryChange();
+    void GamePlayingStateChange();
+    void GameSelectionChange();
+    void GameThinkEnd();
+    void GameTurnChange();
+    void GameEndedHandler();
+    void TimerTick();
+
+    void LoadImages();
+    void CreateActions();
+    void CreateMenus();
+    void CreateToolbar();
+    void CreateStateLine();
+    void CreateHistoryPanel();
+    void CreateSetupBar();
+    void BindWindowCommands();
+    void AddMenuEntries(QMenu* menu, const std::vector<TMenuEntry>& entries);
+
+    // After the update rules of an idle pass: the pause and resume buttons show while their
+    // commands are enabled.
+    void ApplicationEventsIdle();
+
+    // Draws the current frame of the thinking animation.
+    void ThinkIconPaint();
+
+    // Commands that need no board.
+    void ControlEnableSoundsExecute();
+    void HistoryShowExecute();
+    void HistoryShowUpdate();
+    void HistoryShowTimesExecute();
+    void ViewToolbarExecute();
+    void ViewToolbarUpdate();
+    void HelpRulesExecute();
+    void HelpHomePageExecute();
+    void GameExitExecute();
+    void HistoryCopyUpdate();
+
+    // Commands that drive the board control.
+    void GameNewExecute();
+    void GameOpenExecute();
+    void GameSaveExecute();
+    void GameSetupBoardExecute();
+    void GameSetupBoardUpdate();
+    void GameMemoryOptionsExecute();
+    void ControlPauseExecute();
+    void ControlPauseUpdate();
+    void ControlResumeExecute();
+    void ControlResumeUpdate();
+    void ComputerSuggestExecute();
+    void ComputerSuggestUpdate();
+    void ComputerPlayNowExecute();
+    void ComputerPlayNowUpdate();
+    void ComputerPlaysExecute(int computerPlayer); // None, player 2, player 1, Both
+    void LevelExecute(int searchDepth);            // Easy, Medium, Difficult
+    void LevelCustomExecute();
+    void HistoryFirstExecute();
+    void HistoryBackwardExecute();
+    void HistoryFowardExecute();
+    void HistoryLastExecute();
+    void HistoryMoveToExecute(TPlayer player); // player 2's / White: Move Here
+    void HistoryCopyExecute();
+    void BoardSizeExecute(int squareSize);
+    void RotateExecute(int angle);
+    void ViewSelectablePositionsExecute();
+    void ViewFullScreenExecute();
+    void HelpAboutExecute();
+    void btnPlaySelectionClick();
+    void btnClearSelectionClick();
+    void btnApplyChangesClick();
+    void btnRevertChangesClick();
+    void btnClearBoardClick();
+
+    // The row selected in the history list; -1 for none.
+    int SelectedHistoryRow() const;
+    // Pauses a running game for the dialog; use gets the chosen file name.
+    void WithFileDialog(QFileDialog& dialog, const std::function<void(const std::string&)>& use);
+
+    // Setup-bar toggle groups: at most one piece is down, exactly one turn.
+    void PieceButtonClicked(QToolButton* button);
+    void TurnButtonClicked(QToolButton* button);
+
+    const TProgramProfile& profile_;
+
+    // Cells of the image lists of the window layout.
+    std::vector<QPixmap> toolbarImages_, hotToolbarImages_, disabledToolbarImages_;
+    std::vector<QPixmap> pieceImages_;
+    std::vector<QPixmap> thinkIcons_;
+
+    std::map<QString, QSoundEffect*> sounds_;
+    // The game as it was when board setup began.
+    std::unique_ptr<TMemoryStream> setupBackup_;
+
+    TActionList* actionList_ = nullptr;
+
+    QToolBar* toolbar_ = nullptr;
+    QWidget* clientPanel_ = nullptr;
+    QWidget* gameHost_ = nullptr;
+    QFrame* stateInfo_ = nullptr;
+    QWidget* leftSpacer_ = nullptr;
+    QWidget* rightSpacer_ = nullptr;
+    QLabel* state_ = nullptr;
+    QWidget* timePanel_ = nullptr;
+    QWidget* suggestionCommands_ = nullptr;
+    QWidget* setupCommands_ = nullptr;
+    QWidget* thinkIcon_ = nullptr;
+    QToolButton* btnPause_ = nullptr;
+    QToolButton* btnResume_ = nullptr;
+    QLabel* elapsedTime_ = nullptr;
+    // The board control; its size drives the layout.
+    TGameBoardControl* game_ = nullptr;
+    std::unique_ptr<TBoardSource> source_;
+    TFullScreenPlacement fullScreenPlacement_;
+    int savedSquareSize_ = 0;
+    QFileDialog* openDialog_ = nullptr;
+    QFileDialog* saveDialog_ = nullptr;
+    QPushButton* btnPlaySelection_ = nullptr;
+    QPushButton* btnClearSelection_ = nullptr;
+    QPushButton* btnApplyChanges_ = nullptr;
+    QPushButton* btnRevertChanges_ = nullptr;
+    bool shown_ = false;
+    QLabel* turnIcon_ = nullptr;
+    QWidget* historyPanel_ = nullptr;
+    QWidget* historyTime_ = nullptr;
+    QLabel* time1_ = nullptr;
+    QLabel* time2_ = nullptr;
+    QTreeWidget* history_ = nullptr;
+    QMenu* historyPopupMenu_ = nullptr;
+    QToolBar* boardSetupBar_ = nullptr;
+    std::vector<QToolButton*> pieceButtons_;
+    QToolButton* btnBlackTurn_ = nullptr;
+    QToolButton* btnWhiteTurn_ = nullptr;
+    QTimer* timer_ = nullptr;
+
+    // The player whose moves fill the history's first move column.
+    TPlayer firstPlayer_ = plSecond;
+    bool dialogPaused_ = false;
+    int thinkFrame_ = 0;
+    bool fullScreen_ = false;
+    bool showHistory_ = true;
+};
