@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Set-up (packages and build), then starts one of the programs; further arguments go to it
-# (Flipstone takes a game file to open).
+# (a game file to open).
 #   scripts/run.sh flipstone [game.oth]
+#   scripts/run.sh hopstone [game.ckr]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -10,10 +11,7 @@ usage() { echo "usage: scripts/run.sh flipstone|hopstone [arguments...]" >&2; ex
 program=$1; shift
 
 case "$program" in
-  flipstone) ;;
-  hopstone)
-    echo "run: hopstone is not built yet; only flipstone can be run for now" >&2
-    exit 1 ;;
+  flipstone|hopstone) ;;
   *) usage ;;
 esac
 

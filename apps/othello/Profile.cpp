@@ -30,6 +30,7 @@ TProgramProfile MakeProfile() {
         .TimePanelWidth = 151,
         .ThinkIconFirst = false,
         .HistoryPanelWidth = 222,
+        .TimeLabelWidth = 0,
         .HistoryColumns = {42, 80, 80},
         .SetupBar = {.width = 131 + 2 * 2,
                      .buttonWidth = 131,

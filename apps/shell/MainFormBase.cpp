@@ -631,9 +631,18 @@ void TMainFormBase::CreateHistoryPanel() {
     time2_->setObjectName(QStringLiteral("Time2"));
     for (QLabel* time : {time1_, time2_})
         time->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    times->addWidget(time1_, 1);
-    times->addWidget(label1);
-    times->addWidget(time2_, 1);
+    if (profile_.TimeLabelWidth > 0) {
+        for (QLabel* time : {time1_, time2_})
+            time->setFixedWidth(profile_.TimeLabelWidth);
+        times->addWidget(time1_);
+        times->addWidget(label1);
+        times->addWidget(time2_);
+        times->addStretch();
+    } else {
+        times->addWidget(time1_, 1);
+        times->addWidget(label1);
+        times->addWidget(time2_, 1);
+    }
 
     history_ = new QTreeWidget(historyPanel_);
     history_->setObjectName(QStringLiteral("History"));

@@ -65,6 +65,8 @@ struct TProgramProfile {
     // The thinking picture at the clock panel's left edge (else beside the clock).
     bool ThinkIconFirst;
     int HistoryPanelWidth;
+    // The players' totals above the history: fixed widths, or 0 to share the panel's width.
+    int TimeLabelWidth;
     int HistoryColumns[3];      // Turn, player 2, player 1
     TSetupBarLayout SetupBar;
     int TurnIconImages[2];      // player 1 to move, player 2 to move

@@ -1,0 +1,132 @@
+#include "apps/checkers/Profile.h"
+
+#include "apps/checkers/HelpAddresses.h"
+#include "games/checkers/CheckersBoard.h"
+#include "tools/pictures/ResourceNames.h"
+
+using namespace checkers;
+
+namespace {
+
+TProgramProfile MakeProfile() {
+    TProgramTexts texts;
+    texts.Player2Turn = "Red player's turn...";
+    texts.Player2Won = "Red player won!";
+    texts.TimeFirst = true;
+    using enum TTickStyle;
+    return {
+        .Title = ApplicationTitle,
+        .GameName = "Checkers",
+        .Player2Name = "Red",
+        .ResourcePrefix = pictures::kHopstonePrefix,
+        .FileFilter = "Checkers Game (*.ckr);;All Files (*)",
+        .FileExtension = "ckr",
+        .RulesAddress = RulesPageAddress,
+        .HomePageAddress = HomePageAddress,
+        .Texts = texts,
+        .SquareSizes = {SmallSquareSize, MediumSquareSize, LargeSquareSize},
+        .SuggestDepth = SuggestionDepth,
+        .TimePanelWidth = 111,
+        .ThinkIconFirst = true,
+        .HistoryPanelWidth = 262,
+        .TimeLabelWidth = 105,
+        .HistoryColumns = {42, 100, 100},
+        .SetupBar = {.width = 150,
+                     .buttonWidth = 140,
+                     .clearBoardImage = 6,
+                     .pieces = {{"btnBlackSimple", "Red Simple Piece", 0, pvRedMan},
+                                {"btnBlackKing", "Red King Piece", 1, pvRedKing},
+                                {"btnWhiteSimple", "White Simple Piece", 2, pvWhiteMan},
+                                {"btnWhiteKing", "White King Piece", 3, pvWhiteKing}},
+                     .turns = {{"btnBlackTurn", "Red Plays First", 4, 0},
+                               {"btnWhiteTurn", "White Plays First", 5, 0}}},
+        .TurnIconImages = {5, 4},
+        .SaveQueryBeforeFullScreen = true,
+        .Menus = {GameMenu(),
+                  {"Control",
+                   {{"ControlPause"}, {"ControlResume"}, {MenuSeparator},
+                    {"ControlAutoCompleteSelection"}, {"ControlAutoPlaySelection"}, {MenuSeparator},
+                    {"ControlListPositionMoves"}, {MenuSeparator}, {"ControlEnableSounds"}}},
+                  ComputerMenu(),
+                  HistoryMenu(),
+                  {"View",
+                   {{"ViewToolbar"},
+                    {MenuSeparator},
+                    BoardSizeMenu(),
+                    BoardAngleMenu(),
+                    {"ViewInvertSquares"},
+                    {MenuSeparator},
+                    {"ViewCoordinates"},
+                    {"ViewSelectablePositions"},
+                    {MenuSeparator},
+                    {"ViewAnimationMoves"},
+                    {MenuSeparator},
+                    {"ViewFullScreen"}}},
+                  HelpMenu()},
+        .ExtraActions =
+            {
+                {"ViewInvertSquares", "View", "Invert Squares", {}, "", -1, Check, false},
+                {"ViewCoordinates", "View", "Show Coordinates", {}, "", -1, Check, false},
+                {"ViewAnimationMoves", "View", "Animate Moves", {}, "", -1, Check, false},
+                {"ControlAutoCompleteSelection", "Control", "Auto Complete Selection", {}, "", -1,
+                 Check, false},
+                {"ControlAutoPlaySelection", "Control", "Auto Play Selection", {}, "", -1, Check,
+                 false},
+                {"ControlListPositionMoves", "Control", "List Possible Moves of Position", {}, "",
+                 -1, Check, false},
+            },
+    };
+}
+
+} // namespace
+
+const TProgramProfile& HopstoneProfile() {
+    static const TProgramProfile profile = MakeProfile();
+    return profile;
+}
+
+std::string GameRecordHeader(IGameRecordSource& game) {
+    if (game.IsGameOver()) {
+        if (game.GetWinner() == plFirst)
+            return "WHITE:";
+        if (game.GetWinner() == plSecond)
+            return "BLACK:";
+    }
+    return "NOT FINISHED:";
+}
+
+std::string GetGameRecordText(IGameRecordSource& game) {
+    return GameRecordText(GameRecordHeader(game), game);
+}
+
+TSquareSizeStyle SquareSizeStyle(int squareSize) {
+    if (squareSize <= SmallSquareSize)
+        return {5, 2};
+    if (squareSize <= MediumSquareSize)
+        return {6, 2};
+    if (squareSize <= LargeSquareSize)
+        return {7, 3};
+    return {8, 3};
+}
+
+std::string PossibleMovesTip(const TMoveList& moves, TCheckersMove prefix, TPosition pos,
+                             bool posSelected, bool twoDigits) {
+    if (posSelected) {
+        while (prefix.Count > 0 && prefix.Last() != pos)
+            --prefix.Count;
+    } else {
+        // A move holds at most ten squares: nothing continues a full selection.
+        if (prefix.Count >= MaxPathLength)
+            return {};
+        prefix.Path[prefix.Count++] = static_cast<uint8_t>(pos);
+    }
+    std::string tip;
+    for (int i = moves.FindNext(prefix, -1); i >= 0; i = moves.FindNext(prefix, i)) {
+        if (!tip.empty())
+            tip += "\r\n";
+        TCheckersMove move;
+        moves.GetMove(i, move);
+        tip += MoveToStr(move, twoDigits);
+    }
+    return tip;
+}
