@@ -54,6 +54,8 @@ std::vector<TActionInfo> MainActions(const std::string& title, const std::string
     };
 }
 
+namespace {
+
 TMenuInfo GameMenu() {
     return {"Game",
             {{"GameNew"}, {"GameOpen"}, {"GameSave"}, {MenuSeparator}, {"GameSetupBoard"},
@@ -82,6 +84,13 @@ TMenuInfo HistoryMenu() {
 
 TMenuInfo HelpMenu() {
     return {"Help", {{"HelpRules"}, {"HelpHomePage"}, {MenuSeparator}, {"HelpAbout"}}};
+}
+
+} // namespace
+
+std::vector<TMenuInfo> MainMenus(const std::vector<TMenuEntry>& control,
+                                 const std::vector<TMenuEntry>& view) {
+    return {GameMenu(), {"Control", control}, ComputerMenu(), HistoryMenu(), {"View", view}, HelpMenu()};
 }
 
 TMenuEntry BoardSizeMenu() {

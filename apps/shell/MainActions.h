@@ -42,12 +42,11 @@ struct TMenuInfo {
 
 inline constexpr const char* MenuSeparator = "-";
 
-// The menus both programs have as they stand, and the two sub-menus of View; each program
-// puts its Control and View menus together itself.
-TMenuInfo GameMenu();
-TMenuInfo ComputerMenu();
-TMenuInfo HistoryMenu();
-TMenuInfo HelpMenu();
+// The menu bar: Game, Control, Computer, History, View and Help, with the program's Control
+// and View entries.
+std::vector<TMenuInfo> MainMenus(const std::vector<TMenuEntry>& control,
+                                 const std::vector<TMenuEntry>& view);
+// The two sub-menus of View.
 TMenuEntry BoardSizeMenu();
 TMenuEntry BoardAngleMenu();
 // The history list's context menu.

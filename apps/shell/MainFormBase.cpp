@@ -483,7 +483,7 @@ void TMainFormBase::AddMenuEntries(QMenu* menu, const std::vector<TMenuEntry>& e
 
 void TMainFormBase::CreateMenus() {
     menuBar()->setObjectName(QStringLiteral("MainMenu"));
-    for (const TMenuInfo& info : profile_.Menus) {
+    for (const TMenuInfo& info : MainMenus(profile_.ControlMenu, profile_.ViewMenu)) {
         QMenu* menu = menuBar()->addMenu(QString::fromUtf8(info.title));
         actionList_->AttachMenu(menu);
         AddMenuEntries(menu, info.entries);
@@ -687,8 +687,9 @@ void TMainFormBase::CreateSetupBar() {
     for (const TSetupButton& piece : layout.pieces)
         pieceButtons_.push_back(add(piece, true));
     boardSetupBar_->addSeparator();
-    btnBlackTurn_ = add(layout.turns[0], true);
-    btnWhiteTurn_ = add(layout.turns[1], true);
+    const std::string redFirst = std::string(profile_.Player2Name) + " Plays First";
+    btnBlackTurn_ = add({"btnBlackTurn", redFirst.c_str(), layout.turnImages[0], 0}, true);
+    btnWhiteTurn_ = add({"btnWhiteTurn", "White Plays First", layout.turnImages[1], 0}, true);
     btnBlackTurn_->setChecked(true);
     // As wide as the widest caption needs where the face is wider than the layout's.
     const QList<QToolButton*> buttons = boardSetupBar_->findChildren<QToolButton*>(QRegularExpression(QStringLiteral("^btn")));

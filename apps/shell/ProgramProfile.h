@@ -44,8 +44,8 @@ struct TSetupBarLayout {
     int clearBoardImage;
     // At most one of them is down; none down empties squares.
     std::vector<TSetupButton> pieces;
-    // Player 2's, then player 1's; exactly one is down.
-    TSetupButton turns[2];
+    // The pictures of "<player 2> Plays First" and "White Plays First"; exactly one is down.
+    int turnImages[2];
 };
 
 struct TProgramProfile {
@@ -72,7 +72,9 @@ struct TProgramProfile {
     int TurnIconImages[2];      // player 1 to move, player 2 to move
     // "Open..." asks to save first and leaves full screen after (else the other way round).
     bool SaveQueryBeforeFullScreen;
-    std::vector<TMenuInfo> Menus;
+    // The entries of the two menus that differ; the others are the same in both programs.
+    std::vector<TMenuEntry> ControlMenu;
+    std::vector<TMenuEntry> ViewMenu;
     // Commands only this program has, after the shared ones in the action list.
     std::vector<TActionInfo> ExtraActions;
 };
