@@ -1,0 +1,255 @@
+// test-kind: gui
+// The shared main window over the test grid game, with a profile of its own: what the
+// profile and the program's operations decide is what the window shows and does.
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <memory>
+
+#include "apps/shell/MainFormBase.h"
+#include "platform/gui/Application.h"
+#include "tests/framework/support/gui/ControlTesting.h"
+#include "tests/framework/support/gui/GridControl.h"
+#include "tools/pictures/ResourceNames.h"
+
+namespace {
+
+const bool ready = [] {
+    EnsureApplication();
+    static QTemporaryDir settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+    Application().SetTitle("Grid Test");
+    return true;
+}();
+
+const TProgramProfile& GridProfile() {
+    static const TProgramProfile profile = [] {
+        TProgramTexts texts;
+        texts.Player2Turn = "Blue player's turn...";
+        texts.Player2Won = "Blue player won!";
+        texts.TimeFirst = true;
+        texts.EasyDepth = 2;
+        texts.MediumDepth = 3;
+        texts.DifficultDepth = 5;
+        return TProgramProfile{
+            .Title = "Grid Test",
+            .GameName = "Grids",
+            .Player2Name = "Blue",
+            .ResourcePrefix = pictures::kFlipstonePrefix,
+            .FileFilter = "Grid Game (*.grd);;All Files (*)",
+            .FileExtension = "grd",
+            .RulesAddress = "https://rules.example/",
+            .HomePageAddress = "https://home.example/",
+            .Texts = texts,
+            .SquareSizes = {30, 35, 44},
+            .SuggestDepth = 3,
+            .TimePanelWidth = 120,
+            .ThinkIconFirst = true,
+            .HistoryPanelWidth = 240,
+            .TimeLabelWidth = 90,
+            .HistoryColumns = {40, 90, 95},
+            .SetupBar = {.width = 150,
+                         .buttonWidth = 140,
+                         .clearBoardImage = 4,
+                         .pieces = {{"btnOne", "One Piece", 1, 1},
+                                    {"btnTwo", "Two Piece", 0, 2},
+                                    {"btnEraser", "Eraser", 4, 0}},
+                         .turnImages = {2, 3}},
+            .TurnIconImages = {3, 2},
+            .SaveQueryBeforeFullScreen = true,
+            .ControlMenu = {{"ControlPause"}, {MenuSeparator}, {"ControlGrid"}},
+            .ViewMenu = {{"ViewToolbar"}, BoardSizeMenu()},
+            .ExtraActions = {{"ControlGrid", "Control", "Grid Option", {}, "", -1, TTickStyle::Check, false}},
+        };
+    }();
+    return profile;
+}
+
+struct TGridSettings : TSharedSettings {
+    TSettingsTable Table() override {
+        return {{"Computer Player", &ComputerPlayer}, {"Search Depth", &SearchDepth}};
+    }
+};
+
+// Records the depth a suggestion asks for, and names each recorded move.
+class TSuggestingGrid : public TGridControl {
+public:
+    using TGridControl::TGridControl;
+    std::string GetMoveText(TPlayer player, int moveNo) override {
+        return FindMoveRec(player, moveNo) ? "m" + std::to_string(moveNo) : std::string();
+    }
+    int SuggestMove(uint8_t depth) override {
+        suggestedDepth = depth;
+        return 0;
+    }
+    int suggestedDepth = -1;
+};
+
+class TGridForm : public TMainFormBase {
+public:
+    TGridForm() : TMainFormBase(GridProfile()) { Build(); }
+
+    TSuggestingGrid* grid = nullptr;
+    std::vector<int> selected;
+
+protected:
+    TGameBoardControl* CreateGame(QWidget* host) override {
+        grid = new TSuggestingGrid(TGameProgram::Hopstone, host);
+        return grid;
+    }
+    void BindProgramEvents() override {
+        grid->OnSquareClick = [this](TGameBoardControl*, int square, bool& handled) {
+            GamePositionClick(square, handled);
+        };
+    }
+    std::string GetGameRecordText(IGameRecordSource& game) override { return GameRecordText("GRID:", game); }
+    void SelectMoveIndex(int index) override { selected.push_back(index); }
+    uint8_t PieceAt(int pos) override { return grid->Grid().Cell(pos); }
+    void PlacePiece(int pos, uint8_t value) override { grid->Grid().SetCell(pos, value); }
+    std::unique_ptr<TSharedSettings> NewSettings() override { return std::make_unique<TGridSettings>(); }
+};
+
+struct ShellWindow : ::testing::Test {
+    std::unique_ptr<TGridForm> form = std::make_unique<TGridForm>();
+
+    template <typename T = QWidget>
+    T* Child(const char* name) { return form->findChild<T*>(name); }
+    QToolButton* Button(const char* name) { return Child<QToolButton>(name); }
+    // A game of two humans on the shown window.
+    void Show() {
+        form->grid->SetComputerPlayer(0);
+        form->show();
+        DeliverPostedMessages();
+    }
+};
+
+TEST_F(ShellWindow, TheProfileNamesPlayersSizesAndFiles) {
+    form->UpdateCaption(false, 1, 3);
+    EXPECT_EQ(form->windowTitle(), "Grid Test - Human vs. Computer (Medium)");
+    form->UpdateStateText(false, plNobody, plSecond);
+    EXPECT_EQ(Child<QLabel>("State")->text(), "Blue player's turn...");
+
+    auto* history = Child<QTreeWidget>("History");
+    QTreeWidgetItem* header = history->headerItem();
+    EXPECT_EQ(QStringList({header->text(0), header->text(1), header->text(2)}),
+              QStringList({"Turn", "Blue", "White"}));
+    EXPECT_EQ(history->columnWidth(1), 90);
+    EXPECT_EQ(history->columnWidth(2), 95);
+    EXPECT_EQ(Child("HistoryPanel")->width(), 240);
+    EXPECT_EQ(Child("TimePanel")->width(), 120);
+    EXPECT_EQ(Child("Time1")->width(), 90);
+
+    EXPECT_EQ(form->Action("ComputerPlaysBlack")->text(), "Blue Player");
+    EXPECT_EQ(form->Action("HistoryMoveToBlack")->text(), "Blue: Move Here");
+    EXPECT_EQ(form->Action("HelpRules")->text(), "The Basic Rules of Grids");
+    EXPECT_EQ(form->Action("HelpHomePage")->text(), "Grid Test Home Page");
+    EXPECT_EQ(Button("btnBlackTurn")->text(), "Blue Plays First");
+    EXPECT_TRUE(Button("btnBlackTurn")->isChecked());
+
+    for (const char* name : {"OpenDialog", "SaveDialog"}) {
+        auto* dialog = Child<QFileDialog>(name);
+        EXPECT_EQ(dialog->nameFilters(), QStringList({"Grid Game (*.grd)", "All Files (*)"}));
+        EXPECT_EQ(dialog->defaultSuffix(), "grd");
+    }
+    // Sizes and levels tick by the profile's values.
+    form->Action("BoardSizeLarge")->trigger();
+    form->UpdateActions();
+    EXPECT_EQ(form->grid->SquareSize(), 44);
+    EXPECT_TRUE(form->Action("BoardSizeLarge")->isChecked());
+    form->grid->SetSearchDepth(5);
+    form->UpdateActions();
+    EXPECT_TRUE(form->Action("LevelDifficult")->isChecked());
+    EXPECT_FALSE(form->Action("LevelCustom")->isChecked());
+}
+
+TEST_F(ShellWindow, MenusTakeTheProgramsControlAndViewEntriesAndItsExtraActions) {
+    QStringList titles;
+    for (QAction* menu : form->menuBar()->actions())
+        titles << menu->text();
+    EXPECT_EQ(titles, QStringList({"Game", "Control", "Computer", "History", "View", "Help"}));
+    QStringList control;
+    for (QAction* entry : form->menuBar()->actions()[1]->menu()->actions())
+        control << (entry->isSeparator() ? "-" : entry->text());
+    EXPECT_EQ(control, QStringList({"Pause", "-", "Grid Option"}));
+    TAction* extra = form->Action("ControlGrid");
+    ASSERT_NE(extra, nullptr);
+    EXPECT_TRUE(extra->isCheckable());
+    EXPECT_EQ(extra->Category, "Control");
+}
+
+TEST_F(ShellWindow, AtMostOnePieceButtonIsDownAndExactlyOneTurn) {
+    QToolButton* one = Button("btnOne");
+    QToolButton* two = Button("btnTwo");
+    QToolButton* eraser = Button("btnEraser");
+    one->click();
+    eraser->click();
+    EXPECT_FALSE(one->isChecked());
+    EXPECT_TRUE(eraser->isChecked());
+    eraser->click();
+    EXPECT_FALSE(one->isChecked() || two->isChecked() || eraser->isChecked());
+
+    Button("btnWhiteTurn")->click();
+    Button("btnWhiteTurn")->click();
+    EXPECT_TRUE(Button("btnWhiteTurn")->isChecked());
+    EXPECT_FALSE(Button("btnBlackTurn")->isChecked());
+}
+
+TEST_F(ShellWindow, SetupClicksPlaceTheChosenPieceOrEmptyTheSquare) {
+    form->grid->SetBoardMode(gbmSetup);
+    auto click = [&](int square) {
+        bool handled = false;
+        form->grid->OnSquareClick(form->grid, square, handled);
+        return handled;
+    };
+    const int square = 27;
+    Button("btnTwo")->click();
+    EXPECT_TRUE(click(square));
+    EXPECT_EQ(form->grid->Grid().Cell(square), 2);
+    EXPECT_TRUE(click(square)); // the same piece again: taken away
+    EXPECT_EQ(form->grid->Grid().Cell(square), 0);
+    Button("btnOne")->click();
+    click(square);
+    Button("btnOne")->click(); // released: none chosen empties
+    click(square);
+    EXPECT_EQ(form->grid->Grid().Cell(square), 0);
+
+    // In play mode the click is the board's own.
+    form->grid->SetBoardMode(gbmPlay);
+    EXPECT_FALSE(click(square));
+}
+
+TEST_F(ShellWindow, SuggestionSearchesAtTheProfilesDepthAndSelectsTheMove) {
+    form->grid->SetSearchDepth(5);
+    Show();
+    form->UpdateActions();
+    form->Action("ComputerSuggest")->trigger();
+    EXPECT_EQ(form->grid->suggestedDepth, 3);
+    EXPECT_EQ(form->selected, std::vector<int>{0});
+}
+
+TEST_F(ShellWindow, RecordAndHistoryCellsFollowTheProfile) {
+    // The grid game's moves as the record and the list show them.
+    Show();
+    const TGridMove move = form->grid->Grid().Moves()[0];
+    form->grid->SetSelection({move.From, move.To});
+    ASSERT_TRUE(form->grid->PlaySelection());
+    DeliverPostedMessages();
+    auto* history = Child<QTreeWidget>("History");
+    ASSERT_EQ(history->topLevelItemCount(), 1);
+    EXPECT_EQ(history->topLevelItem(0)->text(1), "(00:00) m1");
+    form->UpdateActions();
+    form->Action("HistoryCopy")->trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "GRID: m1");
+}
+
+} // namespace
