@@ -443,7 +443,11 @@ void TGameBoardControl::WndProc(TWindowMessage& message) {
     } else if (msg == m.AnimateEnd) {
         animating_ = false;
         if (!inMove_) {
-            RedrawSquares(true);
+            // A relayout meanwhile left the whole image to draw, not only the squares.
+            if (!boardDrawn_)
+                RedrawBoard();
+            else
+                RedrawSquares(true);
             RestartClock(false, false);
         }
         DoAnimateEnd();
