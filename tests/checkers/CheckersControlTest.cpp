@@ -609,23 +609,29 @@ protected:
     }
 };
 
+// Two humans at the double capture on 40-pixel squares, whole turns recorded, animations
+// of step pixels every 10 ms.
+void ShowCaptureBoard(TCheckers& board, uint8_t step) {
+    board.SetSquareBorderColor(clNone);
+    board.SetFixedSquareSize(true);
+    board.SetSquareSize(40);
+    board.SetAnimateStep(step);
+    board.SetAnimateDelay(10);
+    board.SetRecordFullMovesOnly(true);
+    board.resize(320, 320);
+    board.show();
+    board.SetComputerPlayer(0);
+    Place(board.GetBoard(), DoubleCapture, plRed);
+    board.ResetHistory();
+    board.SetBoardMode(gbmPlay);
+    DeliverPostedMessages();
+}
+
 class CheckersAnimationTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { EnsureApplication(); }
     void SetUp() override {
-        a.SetSquareBorderColor(clNone);
-        a.SetFixedSquareSize(true);
-        a.SetSquareSize(40);
-        a.SetAnimateStep(4);
-        a.SetAnimateDelay(10);
-        a.SetRecordFullMovesOnly(true);
-        a.resize(320, 320);
-        a.show();
-        a.SetComputerPlayer(0);
-        Place(a.GetBoard(), DoubleCapture, plRed);
-        a.ResetHistory();
-        a.SetBoardMode(gbmPlay);
-        DeliverPostedMessages();
+        ShowCaptureBoard(a, 4);
         a.OnAnimateEnd = [this](TGameBoardControl*) { ++animations; };
     }
     int Sq(TPosition pos) const { return a.PositionToSquare(pos); }
@@ -741,19 +747,7 @@ class CheckersGlideFrameTest : public ::testing::TestWithParam<TGlideCase> {
 protected:
     static void SetUpTestSuite() { EnsureApplication(); }
     void SetUp() override {
-        b.SetSquareBorderColor(clNone);
-        b.SetFixedSquareSize(true);
-        b.SetSquareSize(40);
-        b.SetAnimateDelay(10);
-        b.SetAnimateStep(StepPixels);
-        b.SetRecordFullMovesOnly(true);
-        b.resize(320, 320);
-        b.show();
-        b.SetComputerPlayer(0);
-        Place(b.GetBoard(), DoubleCapture, plRed);
-        b.ResetHistory();
-        b.SetBoardMode(gbmPlay);
-        DeliverPostedMessages();
+        ShowCaptureBoard(b, StepPixels);
         const QImage start = b.grab().toImage();
         redMan = start.pixelColor(Centre(P10));
         whiteMan = start.pixelColor(Centre(P15));
