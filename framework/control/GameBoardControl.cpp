@@ -437,11 +437,17 @@ void TGameBoardControl::WndProc(TWindowMessage& message) {
             ComputerMoveReady(static_cast<int>(message.WParam));
     } else if (msg == m.AnimateBegin) {
         animating_ = true;
+        if (message.Job == heldAnimationJob_)
+            heldAnimationJob_ = 0;
         DoAnimateBegin();
     } else if (msg == m.AnimateEnd) {
         animating_ = false;
         if (!inMove_) {
-            RedrawSquares(true);
+            // A relayout meanwhile left the whole image to draw, not only the squares.
+            if (!boardDrawn_)
+                RedrawBoard();
+            else
+                RedrawSquares(true);
             RestartClock(false, false);
         }
         DoAnimateEnd();
@@ -517,6 +523,7 @@ void TGameBoardControl::DestroyWnd() {
     // would clear these flags, and a new window would neither paint nor animate.
     thinking_ = false;
     animating_ = false;
+    heldAnimationJob_ = 0;
     SetCursor(crDefault);
 }
 

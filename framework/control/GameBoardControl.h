@@ -554,4 +554,9 @@ private:
     int updateCount_ = 0;
     bool boardDrawn_ = false;
     bool squaresDrawn_ = false;
+    // The job of a navigation's animation that runs on while its begin message is still
+    // queued (0: none). The piece glides over the board image as it stood before the step,
+    // so the image is held from the hand-over on, as it is while Animating.
+    uint32_t heldAnimationJob_ = 0;
+    bool BoardImageHeld() const { return animating_ || heldAnimationJob_ != 0; }
 };

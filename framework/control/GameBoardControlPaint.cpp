@@ -48,7 +48,7 @@ void TGameBoardControl::InvalidateRect(const TRect& rect) {
 }
 
 void TGameBoardControl::RedrawBoard() {
-    if (IsUpdating() || animating_ || !HandleAllocated() || loading_ || boardBitmap_.isNull()) {
+    if (IsUpdating() || BoardImageHeld() || !HandleAllocated() || loading_ || boardBitmap_.isNull()) {
         boardDrawn_ = false;
         squaresDrawn_ = false;
         return;
@@ -63,7 +63,7 @@ void TGameBoardControl::RedrawBoard() {
 }
 
 void TGameBoardControl::RedrawSquares(bool force) {
-    if (IsUpdating() || animating_ || !HandleAllocated() || loading_ || boardBitmap_.isNull()) {
+    if (IsUpdating() || BoardImageHeld() || !HandleAllocated() || loading_ || boardBitmap_.isNull()) {
         squaresDrawn_ = false;
         return;
     }
@@ -74,7 +74,7 @@ void TGameBoardControl::RedrawSquares(bool force) {
 
 void TGameBoardControl::RedrawSquare(int square, bool force) {
     // Every square of the grid is drawn, also those the game does not play on.
-    if (IsUpdating() || animating_ || boardBitmap_.isNull() || square < 0 || square >= GetSquareCount())
+    if (IsUpdating() || BoardImageHeld() || boardBitmap_.isNull() || square < 0 || square >= GetSquareCount())
         return;
     if (squareCache_.size() != static_cast<size_t>(GetSquareCount()))
         squareCache_.assign(static_cast<size_t>(GetSquareCount()), TSquareCacheEntry{});

@@ -216,9 +216,12 @@ bool TGameBoardControl::GotoHistory(int index) {
                         }
                         const int high = static_cast<int>(path.size()) - 1;
                         if (high >= 1) {
-                            if (hopstone)
-                                AnimatePath(path, high, reverse);
-                            else if (reverse)
+                            // Hopstone's animation runs on while the position is replaced
+                            // below, and its begin message comes only after that.
+                            if (hopstone) {
+                                if (AnimatePath(path, high, reverse))
+                                    heldAnimationJob_ = animator_->Job();
+                            } else if (reverse)
                                 AnimateBackward(path, high);
                             else
                                 AnimateForward(path, high);

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -20,6 +22,7 @@
 #include "platform/core/Exceptions.h"
 #include "tests/checkers/support/CheckersTestSupport.h"
 #include "tests/framework/support/gui/ControlTesting.h"
+#include "tests/framework/support/gui/GlideFilm.h"
 
 using namespace checkers;
 using namespace checkers::test;
@@ -606,23 +609,29 @@ protected:
     }
 };
 
+// Two humans at the double capture on 40-pixel squares, whole turns recorded, animations
+// of step pixels every 10 ms.
+void ShowCaptureBoard(TCheckers& board, uint8_t step) {
+    board.SetSquareBorderColor(clNone);
+    board.SetFixedSquareSize(true);
+    board.SetSquareSize(40);
+    board.SetAnimateStep(step);
+    board.SetAnimateDelay(10);
+    board.SetRecordFullMovesOnly(true);
+    board.resize(320, 320);
+    board.show();
+    board.SetComputerPlayer(0);
+    Place(board.GetBoard(), DoubleCapture, plRed);
+    board.ResetHistory();
+    board.SetBoardMode(gbmPlay);
+    DeliverPostedMessages();
+}
+
 class CheckersAnimationTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { EnsureApplication(); }
     void SetUp() override {
-        a.SetSquareBorderColor(clNone);
-        a.SetFixedSquareSize(true);
-        a.SetSquareSize(40);
-        a.SetAnimateStep(4);
-        a.SetAnimateDelay(10);
-        a.SetRecordFullMovesOnly(true);
-        a.resize(320, 320);
-        a.show();
-        a.SetComputerPlayer(0);
-        Place(a.GetBoard(), DoubleCapture, plRed);
-        a.ResetHistory();
-        a.SetBoardMode(gbmPlay);
-        DeliverPostedMessages();
+        ShowCaptureBoard(a, 4);
         a.OnAnimateEnd = [this](TGameBoardControl*) { ++animations; };
     }
     int Sq(TPosition pos) const { return a.PositionToSquare(pos); }
@@ -679,6 +688,145 @@ TEST_F(CheckersAnimationTest, UndoGlidesBackwards) {
     EXPECT_EQ(a.GetPiece(P26), pvEmpty);
     EXPECT_GE(InFlight({P19, P26}), 4) << a.frames.size() << " frames";
 }
+
+// One glide of a step: the positions it passes through and the board as it stood before.
+struct TGlide {
+    std::vector<TPosition> path;
+    std::string before;
+};
+
+using TFilmedBoard = TGlideFilm<TCheckers>;
+
+struct TGlideCase {
+    const char* name;
+    // Brings the game to where the step starts, without animations.
+    std::function<void(TFilmedBoard&)> prepare;
+    std::function<void(TFilmedBoard&)> step;
+    std::vector<TGlide> glides;
+    std::string after;
+    // A square that shows the selectable mark once the step is over; -1: none looked at.
+    int marked;
+};
+
+void PrintTo(const TGlideCase& glideCase, std::ostream* os) { *os << glideCase.name; }
+
+void PlayCaptureUnanimated(TFilmedBoard& b) {
+    b.SetAnimateMoves(false);
+    const TMovementPath path{b.PositionToSquare(P10), b.PositionToSquare(P19), b.PositionToSquare(P26)};
+    ASSERT_TRUE(b.PlayPath(path, 2));
+    DeliverPostedMessages();
+}
+
+const std::string BeforeCapture = BoardText(DoubleCapture);
+const std::string AfterFirstHop = BoardText({{P19, 'b'}, {P23, 'w'}, {P29, 'w'}});
+const std::string AfterCapture = BoardText({{P26, 'b'}, {P29, 'w'}});
+
+const TGlideCase GlideCases[] = {
+    {"HumanCapture", [](TFilmedBoard&) {},
+     [](TFilmedBoard& b) {
+         const TMovementPath path{b.PositionToSquare(P10), b.PositionToSquare(P19), b.PositionToSquare(P26)};
+         ASSERT_TRUE(b.PlayPath(path, 2));
+     },
+     {{{P10, P19}, BeforeCapture}, {{P19, P26}, AfterFirstHop}}, AfterCapture, -1},
+    {"ComputerCapture", [](TFilmedBoard& b) { b.SetSearchDepth(1); },
+     [](TFilmedBoard& b) { b.SetComputerPlayer(plRed); },
+     {{{P10, P19}, BeforeCapture}, {{P19, P26}, AfterFirstHop}}, AfterCapture, -1},
+    {"Undo", PlayCaptureUnanimated, [](TFilmedBoard& b) { ASSERT_TRUE(b.Undo()); },
+     {{{P26, P19, P10}, AfterCapture}}, BeforeCapture, P10},
+    {"Redo",
+     [](TFilmedBoard& b) {
+         PlayCaptureUnanimated(b);
+         ASSERT_TRUE(b.Undo());
+         DeliverPostedMessages();
+     },
+     [](TFilmedBoard& b) { ASSERT_TRUE(b.Redo()); }, {{{P10, P19, P26}, BeforeCapture}}, AfterCapture, -1},
+};
+
+// Each step of the glide is held while the frame the window shows is taken.
+class CheckersGlideFrameTest : public ::testing::TestWithParam<TGlideCase> {
+protected:
+    static void SetUpTestSuite() { EnsureApplication(); }
+    void SetUp() override {
+        ShowCaptureBoard(b, StepPixels);
+        const QImage start = b.grab().toImage();
+        redMan = start.pixelColor(Centre(P10));
+        whiteMan = start.pixelColor(Centre(P15));
+        ASSERT_NE(redMan, EmptyDark);
+        ASSERT_NE(whiteMan, EmptyDark);
+    }
+    QPoint Centre(int pos) const {
+        TRect r;
+        b.GetSquareRect(b.PositionToSquare(static_cast<TPosition>(pos)), r);
+        return QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+    }
+    // Where the moving piece's centre rests after each step of the glides.
+    std::vector<QPoint> Stops(const std::vector<TGlide>& glides, std::vector<size_t>& glideOfStop) const {
+        std::vector<QPoint> stops;
+        for (size_t i = 0; i < glides.size(); ++i)
+            for (size_t k = 1; k < glides[i].path.size(); ++k) {
+                const QPoint from = Centre(glides[i].path[k - 1]);
+                const QPoint to = Centre(glides[i].path[k]);
+                const int steps = std::abs(to.x() - from.x()) / StepPixels;
+                for (int j = 1; j <= steps; ++j) {
+                    stops.push_back(from + (to - from) * j / steps);
+                    glideOfStop.push_back(i);
+                }
+            }
+        return stops;
+    }
+    // Every dark square's centre shows board, except the lifted source (empty) and the
+    // square under the moving piece's centre (the piece).
+    void ExpectBoard(const QImage& frame, const std::string& board, int source, QPoint piece) const {
+        for (int pos = 0; pos < PositionCount; ++pos) {
+            const char cell = board[static_cast<size_t>(pos)];
+            const QColor expected = Centre(pos) == piece ? redMan
+                                    : pos == source      ? EmptyDark
+                                    : cell == 'b'        ? redMan
+                                    : cell == 'w'        ? whiteMan
+                                                         : EmptyDark;
+            EXPECT_EQ(frame.pixelColor(Centre(pos)).name().toStdString(), expected.name().toStdString())
+                << PositionToStr(static_cast<TPosition>(pos), true);
+        }
+    }
+    static constexpr int StepPixels = 20;
+    static inline const QColor EmptyDark{0, 128, 0};
+    // The selectable mark and the selection share it on dark squares.
+    static inline const QColor Mark{0, 255, 0};
+    QColor redMan, whiteMan;
+    THeldClock clock;
+    TFilmedBoard b;
+};
+
+TEST_P(CheckersGlideFrameTest, FramesShowTheBoardBeforeTheStepAndThePieceOnItsWay) {
+    const TGlideCase& glideCase = GetParam();
+    glideCase.prepare(b);
+    b.SetAnimateMoves(true);
+    DeliverPostedMessages();
+    std::vector<size_t> glideOfStop;
+    const std::vector<QPoint> stops = Stops(glideCase.glides, glideOfStop);
+    b.Film(clock, stops, redMan);
+    glideCase.step(b);
+    ASSERT_TRUE(WaitUntil([&] { return b.Filmed() && !b.Animator().Busy() && !b.InMove(); }))
+        << b.frames.size() << " of " << stops.size() << " stops";
+    DeliverPostedMessages();
+    EXPECT_FALSE(b.Animating());
+    for (size_t s = 0; s < stops.size(); ++s) {
+        SCOPED_TRACE("stop " + std::to_string(s));
+        const TGlide& glide = glideCase.glides[glideOfStop[s]];
+        ExpectBoard(b.frames[s], glide.before, glide.path.front(), stops[s]);
+        EXPECT_FALSE(ImageHasColour(b.frames[s], Mark));
+    }
+    // Once the piece is down the board shows the new position, marks and all.
+    const QImage settled = b.grab().toImage();
+    ExpectBoard(settled, glideCase.after, -1, QPoint(-1, -1));
+    if (glideCase.marked >= 0) {
+        const TRect r = b.GetSquareRect(b.PositionToSquare(static_cast<TPosition>(glideCase.marked)));
+        EXPECT_EQ(settled.pixelColor(r.Left + 2, (r.Top + r.Bottom) / 2).name().toStdString(), Mark.name().toStdString());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(MovesAndNavigation, CheckersGlideFrameTest, ::testing::ValuesIn(GlideCases),
+                         [](const ::testing::TestParamInfo<TGlideCase>& info) { return std::string(info.param.name); });
 
 TEST_F(CheckersControlTest, ComputerPlaysAWholeGameAgainstItself) {
     PlayStart();

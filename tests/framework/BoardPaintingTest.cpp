@@ -329,6 +329,27 @@ TEST_F(BoardPaintingTest, NothingIsDrawnWhileAnAnimationIsShownAndAllAfterIt) {
     EXPECT_EQ(Pixel(4 * 60 + 30, 4 * 60 + 30), WhitePiece);
 }
 
+TEST_F(BoardPaintingTest, ARelayoutWhileAnAnimationIsShownDrawsTheWholeBoardAfterIt) {
+    TGridControl framed;
+    framed.SetSquareSize(50);
+    framed.SetBoardMarginLeft(10);
+    framed.SetBoardMarginColor(clBlue);
+    framed.resize(411, 401);
+    framed.show();
+    DeliverPostedMessages();
+    ASSERT_TRUE(framed.PostSelf(framed.Messages().AnimateBegin));
+    DeliverPostedMessages();
+    // The new, larger image is drawn only once the animation is over: margin and outline too.
+    framed.SetSquareSize(40);
+    ASSERT_TRUE(framed.PostSelf(framed.Messages().AnimateEnd));
+    DeliverPostedMessages();
+    const QImage& image = framed.BoardBitmap();
+    ASSERT_EQ(image.size(), QSize(331, 321));
+    EXPECT_EQ(image.pixelColor(0, 160), QColor(0, 0, 0));
+    EXPECT_EQ(image.pixelColor(5, 160), QColor(0, 0, 255));
+    EXPECT_EQ(image.pixelColor(11, 1), Light);
+}
+
 TEST_F(BoardPaintingTest, PaintSquareNowFromAnotherThreadWaitsForTheGuiThread) {
     TGridControl flip(TGameProgram::Flipstone);
     Prepare(flip);

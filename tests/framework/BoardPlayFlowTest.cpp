@@ -3,6 +3,7 @@
 // game, the clock, stale search results, and moves in two parts.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <atomic>
 #include <functional>
 
@@ -10,6 +11,7 @@
 #include "platform/core/Stream.h"
 #include "platform/core/TickSource.h"
 #include "tests/framework/support/gui/ControlTesting.h"
+#include "tests/framework/support/gui/GlideFilm.h"
 #include "tests/framework/support/gui/GridControl.h"
 
 namespace {
@@ -390,4 +392,81 @@ TEST(BoardAnimationFlowFlipstone, AMovesAnimationIsHandledInsideTheMove) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothPrograms, BoardAnimationFlowTest,
+                         ::testing::Values(TGameProgram::Hopstone, TGameProgram::Flipstone), ProgramName);
+
+namespace {
+
+// Each step of a glide is held while the frame the window shows is taken.
+class BoardGlideFrameTest : public ::testing::TestWithParam<TGameProgram> {
+protected:
+    static void SetUpTestSuite() { EnsureApplication(); }
+    void SetUp() override {
+        control.SetSquareBorderColor(clNone);
+        control.SetSquareSize(40);
+        control.resize(320, 320);
+        control.show();
+        control.NewGame();
+        control.SetAnimateDelay(10);
+        control.SetAnimateStep(20);
+        DeliverPostedMessages();
+    }
+    QPoint Centre(int square) {
+        const TRect r = control.GetSquareRect(square);
+        return QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+    }
+    // What the centre of a square holding cell shows.
+    QColor Shown(int square, uint8_t cell) {
+        static const QColor player1(250, 250, 250), player2(30, 30, 30), dark(0, 128, 0), light(240, 220, 170);
+        return cell == 1 ? player1 : cell == 2 ? player2 : control.IsDarkSquareDrawn(square) ? dark : light;
+    }
+    // Films the glide from source to target that step starts: at both of its stops the
+    // squares show the board before the step with source empty, the piece at its glide point
+    // and no marks; afterwards the new position with its marks.
+    void ExpectGlide(const std::function<void()>& step, int source, int target) {
+        std::array<uint8_t, 64> before{};
+        for (int square = 0; square < 64; ++square)
+            before[static_cast<size_t>(square)] = control.Grid().Cell(square);
+        const QColor piece = Shown(source, before[static_cast<size_t>(source)]);
+        const QPoint from = Centre(source);
+        const QPoint to = Centre(target);
+        control.Film(clock, {from + (to - from) / 2, to}, piece);
+        step();
+        ASSERT_TRUE(WaitUntil([&] { return control.Filmed() && !control.Animator().Busy(); }))
+            << control.frames.size() << " frames";
+        DeliverPostedMessages();
+        for (size_t s = 0; s < control.frames.size(); ++s) {
+            const QImage& frame = control.frames[s];
+            const QPoint stop = control.Stops()[s];
+            for (int square = 0; square < 64; ++square) {
+                const QColor expected = Centre(square) == stop ? piece
+                                        : square == source     ? Shown(square, 0)
+                                                               : Shown(square, before[static_cast<size_t>(square)]);
+                EXPECT_EQ(frame.pixelColor(Centre(square)).name().toStdString(), expected.name().toStdString())
+                    << "stop " << s << ", square " << square;
+            }
+            EXPECT_FALSE(ImageHasColour(frame, Qt::red)) << "stop " << s;
+        }
+        const QImage settled = control.grab().toImage();
+        for (int square = 0; square < 64; ++square)
+            EXPECT_EQ(settled.pixelColor(Centre(square)).name().toStdString(),
+                      Shown(square, control.Grid().Cell(square)).name().toStdString())
+                << square;
+        EXPECT_TRUE(ImageHasColour(settled, Qt::red));
+    }
+
+    THeldClock clock;
+    TGlideFilm<TGridControl> control{GetParam()};
+};
+
+} // namespace
+
+TEST_P(BoardGlideFrameTest, UndoAndRedoGlideOverTheBoardAsItStoodBeforeTheStep) {
+    ASSERT_TRUE(control.PlayPath(TMovementPath{1, 9}, 1));
+    DeliverPostedMessages();
+    control.SetAnimateMoves(true);
+    ExpectGlide([&] { ASSERT_TRUE(control.Undo()); }, 9, 1);
+    ExpectGlide([&] { ASSERT_TRUE(control.Redo()); }, 1, 9);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothPrograms, BoardGlideFrameTest,
                          ::testing::Values(TGameProgram::Hopstone, TGameProgram::Flipstone), ProgramName);
