@@ -325,6 +325,8 @@ void StartAnimated(TGridControl& control) {
 
 class BoardAnimationFlowTest : public ::testing::TestWithParam<TGameProgram> {
 protected:
+    // Before the control below is made.
+    static void SetUpTestSuite() { EnsureApplication(); }
     void SetUp() override { StartAnimated(control); }
     TGridControl control{GetParam()};
 };
