@@ -12,6 +12,7 @@
 
 #include "apps/othello/HelpAddresses.h"
 #include "apps/othello/MainForm.h"
+#include "tests/shell/support/gui/WindowTesting.h"
 
 namespace {
 
@@ -19,31 +20,6 @@ int argc = 1;
 char name[] = "flipstone-test";
 char* argv[] = {name, nullptr};
 QApplication app(argc, argv);
-
-// A menu as its captions: "-" for a separator, "Title>" opening a sub-menu's captions and
-// "<" closing it.
-QStringList Captions(const QMenu* menu) {
-    QStringList items;
-    for (QAction* action : menu->actions()) {
-        if (action->isSeparator()) {
-            items << "-";
-        } else if (action->menu()) {
-            items << action->text() + ">";
-            items << Captions(action->menu());
-            items << "<";
-        } else {
-            items << action->text();
-        }
-    }
-    return items;
-}
-
-QMenu* TopMenu(TMainForm& form, const QString& title) {
-    for (QAction* action : form.menuBar()->actions())
-        if (action->text() == title)
-            return action->menu();
-    return nullptr;
-}
 
 } // namespace
 
@@ -74,11 +50,11 @@ TEST(MainFormLayout, MenusHoldTheirCommandsInOrder) {
     for (const Case& c : cases) {
         QMenu* menu = TopMenu(form, c.title);
         ASSERT_NE(menu, nullptr) << c.title;
-        EXPECT_EQ(Captions(menu), c.items) << c.title;
+        EXPECT_EQ(MenuCaptions(menu), c.items) << c.title;
     }
     auto* popup = form.findChild<QMenu*>("HistoryPopupMenu");
     ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(Captions(popup),
+    EXPECT_EQ(MenuCaptions(popup),
               (QStringList{"Black: Move Here", "White: Move Here", "-", "Copy to Clipboard"}));
 }
 
