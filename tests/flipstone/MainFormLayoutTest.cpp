@@ -25,36 +25,15 @@ QApplication app(argc, argv);
 
 TEST(MainFormLayout, MenusHoldTheirCommandsInOrder) {
     TMainForm form;
-    struct Case {
-        const char* title;
-        QStringList items;
-    } cases[] = {
-        {"Game", {"New", "Open...", "Save...", "-", "Setup Board", "-", "Memory Options...", "-", "Exit"}},
-        {"Control", {"Pause", "Resume", "-", "Enable Sounds"}},
-        {"Computer",
-         {"Suggest", "-", "Play Now", "-", "Play As>", "None", "Black Player", "White Player",
-          "Both Players", "<", "Skill Level>", "Easy", "Medium", "Difficult", "Custom...", "<"}},
-        {"History",
-         {"First Move", "Previous Move", "Next Move", "Last Move", "-", "Show History",
-          "Show Times", "-", "Copy to Clipboard"}},
-        {"View",
-         {"Toolbar", "-", "Board Size>", "Small", "Medium", "Large", "<", "Board Angle>",
-          QString::fromUtf8("0°"), QString::fromUtf8("90°"), QString::fromUtf8("180°"),
-          QString::fromUtf8("270°"), "<", "-", "Mark Selectable Positions", "-", "Full Screen"}},
-        {"Help", {"The Basic Rules of Othello", "Flipstone Home Page", "-", "About"}},
-    };
-    QStringList titles;
-    for (QAction* action : form.menuBar()->actions())
-        titles << action->text();
-    EXPECT_EQ(titles, (QStringList{"Game", "Control", "Computer", "History", "View", "Help"}));
-    for (const Case& c : cases) {
-        QMenu* menu = TopMenu(form, c.title);
-        ASSERT_NE(menu, nullptr) << c.title;
-        EXPECT_EQ(MenuCaptions(menu), c.items) << c.title;
-    }
-    auto* popup = form.findChild<QMenu*>("HistoryPopupMenu");
-    ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(MenuCaptions(popup),
+    EXPECT_EQ(MenuBarLines(form), (std::vector<std::string>{
+        "Game: New | Open... | Save... | - | Setup Board | - | Memory Options... | - | Exit",
+        "Control: Pause | Resume | - | Enable Sounds",
+        "Computer: Suggest | - | Play Now | - | Play As> | None | Black Player | White Player | Both Players | < | Skill Level> | Easy | Medium | Difficult | Custom... | <",
+        "History: First Move | Previous Move | Next Move | Last Move | - | Show History | Show Times | - | Copy to Clipboard",
+        "View: Toolbar | - | Board Size> | Small | Medium | Large | < | Board Angle> | 0\u00b0 | 90\u00b0 | 180\u00b0 | 270\u00b0 | < | - | Mark Selectable Positions | - | Full Screen",
+        "Help: The Basic Rules of Othello | Flipstone Home Page | - | About",
+    }));
+    EXPECT_EQ(MenuCaptions(form.findChild<QMenu*>("HistoryPopupMenu")),
               (QStringList{"Black: Move Here", "White: Move Here", "-", "Copy to Clipboard"}));
 }
 

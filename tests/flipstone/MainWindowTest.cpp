@@ -30,12 +30,7 @@
 
 namespace {
 
-int argc = 1;
-char name[] = "flipstone-test";
-char* argv[] = {name, nullptr};
-// Never destroyed: Qt's test input devices outlive every static object.
-QApplication* app = new QApplication(argc, argv);
-const bool titled = (Application().SetTitle("Flipstone"), true);
+QApplication* app = NewWindowTestApplication("Flipstone");
 
 
 std::string Read(const QString& path) {

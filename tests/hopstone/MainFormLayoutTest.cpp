@@ -27,36 +27,14 @@ QColor TextColour(TCheckers& game) { return game.palette().color(QPalette::Windo
 
 TEST(HopstoneLayout, MenusHoldTheirCommandsInOrder) {
     TMainForm form;
-    struct Case {
-        const char* title;
-        QStringList items;
-    } cases[] = {
-        {"Game", {"New", "Open...", "Save...", "-", "Setup Board", "-", "Memory Options...", "-", "Exit"}},
-        {"Control",
-         {"Pause", "Resume", "-", "Auto Complete Selection", "Auto Play Selection", "-",
-          "List Possible Moves of Position", "-", "Enable Sounds"}},
-        {"Computer",
-         {"Suggest", "-", "Play Now", "-", "Play As>", "None", "Red Player", "White Player",
-          "Both Players", "<", "Skill Level>", "Easy", "Medium", "Difficult", "Custom...", "<"}},
-        {"History",
-         {"First Move", "Previous Move", "Next Move", "Last Move", "-", "Show History",
-          "Show Times", "-", "Copy to Clipboard"}},
-        {"View",
-         {"Toolbar", "-", "Board Size>", "Small", "Medium", "Large", "<", "Board Angle>",
-          QString::fromUtf8("0°"), QString::fromUtf8("90°"), QString::fromUtf8("180°"),
-          QString::fromUtf8("270°"), "<", "Invert Squares", "-", "Show Coordinates",
-          "Mark Selectable Positions", "-", "Animate Moves", "-", "Full Screen"}},
-        {"Help", {"The Basic Rules of Checkers", "Hopstone Home Page", "-", "About"}},
-    };
-    QStringList titles;
-    for (QAction* action : form.menuBar()->actions())
-        titles << action->text();
-    EXPECT_EQ(titles, (QStringList{"Game", "Control", "Computer", "History", "View", "Help"}));
-    for (const Case& c : cases) {
-        QMenu* menu = TopMenu(form, c.title);
-        ASSERT_NE(menu, nullptr) << c.title;
-        EXPECT_EQ(MenuCaptions(menu), c.items) << c.title;
-    }
+    EXPECT_EQ(MenuBarLines(form), (std::vector<std::string>{
+        "Game: New | Open... | Save... | - | Setup Board | - | Memory Options... | - | Exit",
+        "Control: Pause | Resume | - | Auto Complete Selection | Auto Play Selection | - | List Possible Moves of Position | - | Enable Sounds",
+        "Computer: Suggest | - | Play Now | - | Play As> | None | Red Player | White Player | Both Players | < | Skill Level> | Easy | Medium | Difficult | Custom... | <",
+        "History: First Move | Previous Move | Next Move | Last Move | - | Show History | Show Times | - | Copy to Clipboard",
+        "View: Toolbar | - | Board Size> | Small | Medium | Large | < | Board Angle> | 0\u00b0 | 90\u00b0 | 180\u00b0 | 270\u00b0 | < | Invert Squares | - | Show Coordinates | Mark Selectable Positions | - | Animate Moves | - | Full Screen",
+        "Help: The Basic Rules of Checkers | Hopstone Home Page | - | About",
+    }));
     EXPECT_EQ(MenuCaptions(form.findChild<QMenu*>("HistoryPopupMenu")),
               (QStringList{"Red: Move Here", "White: Move Here", "-", "Copy to Clipboard"}));
 }

@@ -24,12 +24,7 @@ using namespace checkers;
 
 namespace {
 
-int argc = 1;
-char name[] = "hopstone-test";
-char* argv[] = {name, nullptr};
-// Never destroyed: Qt's test input devices outlive every static object.
-QApplication* app = new QApplication(argc, argv);
-const bool titled = (Application().SetTitle("Hopstone"), true);
+QApplication* app = NewWindowTestApplication("Hopstone");
 
 // The 32-character board text with the given pieces ('b', 'w', 'B', 'W') and the rest empty.
 std::string BoardText(std::initializer_list<std::pair<TPosition, char>> pieces) {

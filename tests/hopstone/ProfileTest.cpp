@@ -47,11 +47,17 @@ TEST(HopstoneTexts, CaptionNamesRedFirst) {
 }
 
 TEST(HopstoneTexts, StateLineHasTurnsAndWinnersButNoDraw) {
-    EXPECT_EQ(StateText(Texts(), false, plNobody, plSecond), "Red player's turn...");
-    EXPECT_EQ(StateText(Texts(), false, plNobody, plFirst), "White player's turn...");
-    EXPECT_EQ(StateText(Texts(), true, plSecond, plFirst), "Red player won!");
-    EXPECT_EQ(StateText(Texts(), true, plFirst, plSecond), "White player won!");
-    EXPECT_EQ(StateText(Texts(), true, plNobody, plSecond), "");
+    struct Case {
+        bool over;
+        TPlayer winner, turn;
+        const char* text;
+    } cases[] = {
+        {false, plNobody, plSecond, "Red player's turn..."}, {false, plNobody, plFirst, "White player's turn..."},
+        {true, plSecond, plFirst, "Red player won!"},        {true, plFirst, plSecond, "White player won!"},
+        {true, plNobody, plSecond, ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(StateText(Texts(), c.over, c.winner, c.turn), c.text) << c.text;
 }
 
 TEST(HopstoneTexts, HistoryCellPutsTheTimeFirst) {

@@ -11,6 +11,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "platform/gui/Application.h"
+
 namespace {
 QTemporaryDir& ConfigRoot() {
     static QTemporaryDir root;
@@ -88,9 +90,18 @@ QStringList MenuCaptions(const QMenu* menu) {
     return items;
 }
 
-QMenu* TopMenu(const QMainWindow& window, const QString& title) {
+std::vector<std::string> MenuBarLines(const QMainWindow& window) {
+    std::vector<std::string> lines;
     for (QAction* action : window.menuBar()->actions())
-        if (action->text() == title)
-            return action->menu();
-    return nullptr;
+        lines.push_back((action->text() + ": " + MenuCaptions(action->menu()).join(" | ")).toStdString());
+    return lines;
+}
+
+QApplication* NewWindowTestApplication(const char* title) {
+    static int argc = 1;
+    static char name[] = "window-test";
+    static char* argv[] = {name, nullptr};
+    auto* app = new QApplication(argc, argv);
+    Application().SetTitle(QString::fromLatin1(title));
+    return app;
 }

@@ -5,6 +5,10 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <string>
+#include <vector>
+
+class QApplication;
 
 class QMainWindow;
 class QMenu;
@@ -29,5 +33,9 @@ void PressInNextDialog(const char* button);
 // A menu as its captions: "-" for a separator, "Title>" opening a sub-menu's captions and
 // "<" closing it.
 QStringList MenuCaptions(const QMenu* menu);
-// The menu bar's menu of that title, or nullptr.
-QMenu* TopMenu(const QMainWindow& window, const QString& title);
+// Each menu of the bar as one line: its title, ":", then its captions joined by " | ".
+std::vector<std::string> MenuBarLines(const QMainWindow& window);
+
+// The application of a window test binary, with the program's title. Never destroyed: Qt's
+// test input devices outlive every static object.
+QApplication* NewWindowTestApplication(const char* title);
