@@ -12,6 +12,7 @@
 
 #include "apps/othello/HelpAddresses.h"
 #include "apps/othello/MainForm.h"
+#include "tests/shell/support/gui/WindowTesting.h"
 
 namespace {
 
@@ -20,65 +21,19 @@ char name[] = "flipstone-test";
 char* argv[] = {name, nullptr};
 QApplication app(argc, argv);
 
-// A menu as its captions: "-" for a separator, "Title>" opening a sub-menu's captions and
-// "<" closing it.
-QStringList Captions(const QMenu* menu) {
-    QStringList items;
-    for (QAction* action : menu->actions()) {
-        if (action->isSeparator()) {
-            items << "-";
-        } else if (action->menu()) {
-            items << action->text() + ">";
-            items << Captions(action->menu());
-            items << "<";
-        } else {
-            items << action->text();
-        }
-    }
-    return items;
-}
-
-QMenu* TopMenu(TMainForm& form, const QString& title) {
-    for (QAction* action : form.menuBar()->actions())
-        if (action->text() == title)
-            return action->menu();
-    return nullptr;
-}
-
 } // namespace
 
 TEST(MainFormLayout, MenusHoldTheirCommandsInOrder) {
     TMainForm form;
-    struct Case {
-        const char* title;
-        QStringList items;
-    } cases[] = {
-        {"Game", {"New", "Open...", "Save...", "-", "Setup Board", "-", "Memory Options...", "-", "Exit"}},
-        {"Control", {"Pause", "Resume", "-", "Enable Sounds"}},
-        {"Computer",
-         {"Suggest", "-", "Play Now", "-", "Play As>", "None", "Black Player", "White Player",
-          "Both Players", "<", "Skill Level>", "Easy", "Medium", "Difficult", "Custom...", "<"}},
-        {"History",
-         {"First Move", "Previous Move", "Next Move", "Last Move", "-", "Show History",
-          "Show Times", "-", "Copy to Clipboard"}},
-        {"View",
-         {"Toolbar", "-", "Board Size>", "Small", "Medium", "Large", "<", "Board Angle>",
-          QString::fromUtf8("0°"), QString::fromUtf8("90°"), QString::fromUtf8("180°"),
-          QString::fromUtf8("270°"), "<", "-", "Mark Selectable Positions", "-", "Full Screen"}},
-        {"Help", {"The Basic Rules of Othello", "Flipstone Home Page", "-", "About"}},
-    };
-    QStringList titles;
-    for (QAction* action : form.menuBar()->actions())
-        titles << action->text();
-    EXPECT_EQ(titles, (QStringList{"Game", "Control", "Computer", "History", "View", "Help"}));
-    for (const Case& c : cases) {
-        QMenu* menu = TopMenu(form, c.title);
-        ASSERT_NE(menu, nullptr) << c.title;
-        EXPECT_EQ(Captions(menu), c.items) << c.title;
-    }
-    auto* popup = form.findChild<QMenu*>("HistoryPopupMenu");
-    ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(Captions(popup),
+    EXPECT_EQ(MenuBarLines(form), (std::vector<std::string>{
+        "Game: New | Open... | Save... | - | Setup Board | - | Memory Options... | - | Exit",
+        "Control: Pause | Resume | - | Enable Sounds",
+        "Computer: Suggest | - | Play Now | - | Play As> | None | Black Player | White Player | Both Players | < | Skill Level> | Easy | Medium | Difficult | Custom... | <",
+        "History: First Move | Previous Move | Next Move | Last Move | - | Show History | Show Times | - | Copy to Clipboard",
+        "View: Toolbar | - | Board Size> | Small | Medium | Large | < | Board Angle> | 0\u00b0 | 90\u00b0 | 180\u00b0 | 270\u00b0 | < | - | Mark Selectable Positions | - | Full Screen",
+        "Help: The Basic Rules of Othello | Flipstone Home Page | - | About",
+    }));
+    EXPECT_EQ(MenuCaptions(form.findChild<QMenu*>("HistoryPopupMenu")),
               (QStringList{"Black: Move Here", "White: Move Here", "-", "Copy to Clipboard"}));
 }
 

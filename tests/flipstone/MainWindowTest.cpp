@@ -26,16 +26,11 @@
 #include "apps/settings/SettingsTable.h"
 #include "platform/gui/Application.h"
 #include "platform/gui/MemoryStatus.h"
-#include "tests/flipstone/support/gui/WindowTesting.h"
+#include "tests/shell/support/gui/WindowFixture.h"
 
 namespace {
 
-int argc = 1;
-char name[] = "flipstone-test";
-char* argv[] = {name, nullptr};
-// Never destroyed: Qt's test input devices outlive every static object.
-QApplication* app = new QApplication(argc, argv);
-const bool titled = (Application().SetTitle("Flipstone"), true);
+QApplication* app = NewWindowTestApplication("Flipstone");
 
 
 std::string Read(const QString& path) {
@@ -43,81 +38,12 @@ std::string Read(const QString& path) {
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
-struct MainWindow : ::testing::Test {
-    QTemporaryDir dir;
-    QString settingsFile = UseFreshSettingsFolder();
-    std::unique_ptr<TMainForm> form;
-    QStringList messages;
-    QStringList sounds;
-
-    void SetUp() override {
-        Application().SetMessageSink([this](const QString&, const QString& message) { messages << message; });
-    }
-    void TearDown() override {
-        form.reset();
-        Application().SetMessageSink(nullptr);
-    }
-    // Settings as a user or an older version left them.
-    void Store(const QString& lines) {
-        QDir().mkpath(QFileInfo(settingsFile).absolutePath());
-        QFile file(settingsFile);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(("[General]\n" + lines).toUtf8());
-    }
-    void Create(QStringList commandLine = {}) {
-        form = std::make_unique<TMainForm>();
-        form->CommandLine = commandLine;
-        form->PlaySound = [this](const QString& sound) { sounds << QFileInfo(sound).fileName(); };
-        form->LogProgramPath = dir.filePath("flipstone");
-    }
-    void Show(QStringList commandLine = {}) {
-        Create(commandLine);
-        form->show();
-        DeliverPostedMessages();
-    }
-    TOthello& Game() { return form->Game(); }
-    QWidget* Child(const char* name) { return form->findChild<QWidget*>(name); }
-    QString Text(const char* name) { return form->findChild<QLabel*>(name)->text(); }
-    TAction* Act(const char* name) { return form->Action(name); }
-    bool Enabled(const char* name) {
-        form->UpdateActions();
-        return Act(name)->isEnabled();
-    }
-    bool Ticked(const char* name) {
-        form->UpdateActions();
-        return Act(name)->isChecked();
-    }
-    void Click(int square) {
-        const TRect r = Game().GetSquareRect(square);
-        QTest::mouseClick(&Game(), Qt::LeftButton, {}, QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
-        DeliverPostedMessages();
-    }
-    // As a user does: the update rules ran at the last idle pass.
-    void Trigger(const char* name) {
-        emit Application().Idle();
-        Act(name)->trigger();
-        DeliverPostedMessages();
-        emit Application().Idle();
-    }
-    QStringList Rows() {
-        auto* list = form->findChild<QTreeWidget*>("History");
-        QStringList rows;
-        for (int i = 0; i < list->topLevelItemCount(); ++i)
-            rows << list->topLevelItem(i)->text(1).section(' ', 0, 0) + "|" +
-                        list->topLevelItem(i)->text(2).section(' ', 0, 0);
-        return rows;
-    }
+struct MainWindow : TWindowFixture<TMainForm> {
+    MainWindow() : TWindowFixture("Flipstone") {}
     // Two humans: nothing moves unless the test moves.
     void ShowForTwoHumans() {
         Store("Computer%20Player=0\n");
         Show();
-    }
-    // The file dialogs answer with name (empty: cancelled).
-    void AnswerFileDialogs(const QString& name) {
-        form->RunFileDialog = [name](QFileDialog&, QString& chosen) {
-            chosen = name;
-            return !name.isEmpty();
-        };
     }
 };
 

@@ -1,6 +1,9 @@
-#include "tests/flipstone/support/gui/WindowTesting.h"
+#include "tests/shell/support/gui/WindowTesting.h"
 
 #include <QApplication>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QDeadlineTimer>
 #include <QPushButton>
 #include <QSettings>
@@ -8,21 +11,23 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "platform/gui/Application.h"
+
 namespace {
 QTemporaryDir& ConfigRoot() {
     static QTemporaryDir root;
     return root;
 }
 // Before any window of the binary reads its settings.
-const QString initialFolder = UseFreshSettingsFolder();
+const QString initialFolder = UseFreshSettingsFolder(QString());
 } // namespace
 
-QString UseFreshSettingsFolder() {
+QString UseFreshSettingsFolder(const QString& title) {
     static int folders = 0;
     // QSettings caches files by name: a new folder per use.
     const QString folder = ConfigRoot().path() + "/" + QString::number(++folders);
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder);
-    return folder + "/QUELLWICK/Flipstone.conf";
+    return folder + "/QUELLWICK/" + title + ".conf";
 }
 
 void DeliverPostedMessages() {
@@ -67,4 +72,36 @@ void PressInNextDialog(const char* button) {
         else
             dialog->close();
     });
+}
+
+QStringList MenuCaptions(const QMenu* menu) {
+    QStringList items;
+    for (QAction* action : menu->actions()) {
+        if (action->isSeparator()) {
+            items << "-";
+        } else if (action->menu()) {
+            items << action->text() + ">";
+            items << MenuCaptions(action->menu());
+            items << "<";
+        } else {
+            items << action->text();
+        }
+    }
+    return items;
+}
+
+std::vector<std::string> MenuBarLines(const QMainWindow& window) {
+    std::vector<std::string> lines;
+    for (QAction* action : window.menuBar()->actions())
+        lines.push_back((action->text() + ": " + MenuCaptions(action->menu()).join(" | ")).toStdString());
+    return lines;
+}
+
+QApplication* NewWindowTestApplication(const char* title) {
+    static int argc = 1;
+    static char name[] = "window-test";
+    static char* argv[] = {name, nullptr};
+    auto* app = new QApplication(argc, argv);
+    Application().SetTitle(QString::fromLatin1(title));
+    return app;
 }
