@@ -10,27 +10,20 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <memory>
 
 #include "apps/shell/MainFormBase.h"
 #include "platform/gui/Application.h"
-#include "tests/framework/support/gui/ControlTesting.h"
 #include "tests/framework/support/gui/GridControl.h"
+#include "tests/shell/support/gui/WindowTesting.h"
 #include "tools/pictures/ResourceNames.h"
 
 namespace {
 
-const bool ready = [] {
-    EnsureApplication();
-    static QTemporaryDir settings;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
-    Application().SetTitle("Grid Test");
-    return true;
-}();
+QApplication* app = NewWindowTestApplication("Grid Test");
+const QString settingsFile = UseFreshSettingsFolder("Grid Test");
 
 const TProgramProfile& GridProfile() {
     static const TProgramProfile profile = [] {
