@@ -85,15 +85,17 @@ function(gb_tests_in_folder)
 endfunction()
 
 # gb_main_window_program(name CORE sources... CORE_LIBS libs... GUI_LIBS libs...): a program on
-# the shared window: <name>_core (its Qt-free profile and texts), <name>_gui (its window, from
-# MainForm.cpp) and the program <name> from Main.cpp, all in the calling folder.
+# the shared window: <name>_core (its Qt-free profile and texts), <name>_settings (its stored
+# values, Settings.cpp), <name>_gui (its window, MainForm.cpp) and the program <name> from
+# Main.cpp, all in the calling folder.
 # (Here, not in apps/shell: the program folders come before it.)
 function(gb_main_window_program name)
   cmake_parse_arguments(ARG "" "" "CORE;CORE_LIBS;GUI_LIBS" ${ARGN})
   gb_library(${name}_core SOURCES ${ARG_CORE} LIBS shell_core ${ARG_CORE_LIBS})
   if(BUILD_GUI)
+    gb_library(${name}_settings SOURCES Settings.cpp LIBS app_settings)
     gb_library(${name}_gui SOURCES MainForm.cpp MainForm.h
-      LIBS ${name}_core shell_gui ${name}_resources ${ARG_GUI_LIBS} Qt6::Widgets)
+      LIBS ${name}_core ${name}_settings shell_gui ${name}_resources ${ARG_GUI_LIBS} Qt6::Widgets)
     add_executable(${name} Main.cpp)
     target_link_libraries(${name} PRIVATE ${name}_gui)
     gb_warnings(${name})

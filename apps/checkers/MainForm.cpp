@@ -1,5 +1,6 @@
 #include "apps/checkers/MainForm.h"
 
+#include "apps/checkers/Settings.h"
 #include "apps/shell/WindowFonts.h"
 #include "platform/core/Exceptions.h"
 #include "tools/pictures/ResourceNames.h"

@@ -6,6 +6,7 @@
 
 #include "apps/othello/GameRecord.h"
 #include "apps/othello/MainConstants.h"
+#include "apps/othello/Settings.h"
 #include "apps/shell/WindowFonts.h"
 #include "tools/pictures/ResourceNames.h"
 

@@ -1,9 +1,11 @@
 #pragma once
-// The stored settings of the two programs with their defaults, in reading and writing order.
+// The stored settings both programs keep, with their defaults; each program lists them, and
+// its own, in its reading and writing order.
 // The main window reads them while it is created and writes them when it closes; each value
 // read is handed to its property unchanged (the properties apply their own rules), except
 // for the limits of SettingsTable.h.
 #include <cstdint>
+#include <initializer_list>
 
 #include "apps/settings/SettingsTable.h"
 
@@ -29,23 +31,5 @@ struct TSharedSettings {
     virtual TSettingsTable Table() = 0;
 };
 
-struct TFlipstoneSettings : TSharedSettings {
-    TFlipstoneSettings() { BoardSquareSize = 50; }
-
-    static constexpr int32_t SmallestSquareSize = 40;
-    TSettingsTable Table() override;
-};
-
-struct THopstoneSettings : TSharedSettings {
-    THopstoneSettings() { BoardSquareSize = 60; }
-
-    bool ShowCoordinates = false;
-    bool ListPossibleMoves = false;
-    bool InvertSquares = false;
-    bool AnimateMoves = true;
-    bool AutoCompleteSelection = true;
-    bool AutoPlaySelection = true;
-
-    static constexpr int32_t SmallestSquareSize = 45;
-    TSettingsTable Table() override;
-};
+// The seven values both programs begin with, then the program's own in its order.
+TSettingsTable SharedSettingsTable(TSharedSettings& s, std::initializer_list<TSettingEntry> rest);

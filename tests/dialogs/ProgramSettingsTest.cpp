@@ -6,7 +6,8 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
-#include "apps/settings/ProgramSettings.h"
+#include "apps/checkers/Settings.h"
+#include "apps/othello/Settings.h"
 #include "platform/gui/SettingsStore.h"
 #include "tests/dialogs/support/ModalDriver.h"
 

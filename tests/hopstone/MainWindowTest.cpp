@@ -15,7 +15,7 @@
 #include <iterator>
 
 #include "apps/checkers/MainForm.h"
-#include "apps/settings/ProgramSettings.h"
+#include "apps/checkers/Settings.h"
 #include "framework/PositionTable.h"
 #include "platform/gui/MemoryStatus.h"
 #include "tests/shell/support/gui/WindowFixture.h"

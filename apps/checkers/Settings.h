@@ -1,0 +1,18 @@
+#pragma once
+// Hopstone's stored settings: the shared values and six of its own, in its reading and
+// writing order.
+#include "apps/settings/ProgramSettings.h"
+
+struct THopstoneSettings : TSharedSettings {
+    THopstoneSettings() { BoardSquareSize = 60; }
+
+    bool ShowCoordinates = false;
+    bool ListPossibleMoves = false;
+    bool InvertSquares = false;
+    bool AnimateMoves = true;
+    bool AutoCompleteSelection = true;
+    bool AutoPlaySelection = true;
+
+    static constexpr int32_t SmallestSquareSize = 45;
+    TSettingsTable Table() override;
+};

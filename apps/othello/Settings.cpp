@@ -1,0 +1,11 @@
+#include "apps/othello/Settings.h"
+
+TSettingsTable TFlipstoneSettings::Table() {
+    return SharedSettingsTable(*this, {
+        {QStringLiteral("Mark Selectable Positions"), &MarkSelectablePositions},
+        {QStringLiteral("Board Angle"), &BoardAngle},
+        {QStringLiteral("Board Square Size"), &BoardSquareSize},
+        {QStringLiteral("Enable Sounds"), &EnableSounds},
+        {QStringLiteral("Max Memory"), &MaxMemory},
+    });
+}
