@@ -622,6 +622,9 @@ void TMainFormBase::CreateHistoryPanel() {
     historyTime_->setFont(TahomaBold(16));
     historyTime_->setFixedHeight(StateInfoHeight);
     auto* times = TightLayout<QHBoxLayout>(historyTime_);
+    // Kept off the window's edge as the state line's clock is, so a right-justified total
+    // is never cut by the border.
+    times->setContentsMargins(0, 0, RightSpacerWidth, 0);
     time1_ = new QLabel(QStringLiteral("0:00:00"), historyTime_);
     time1_->setObjectName(QStringLiteral("Time1"));
     auto* label1 = new QLabel(historyTime_);
@@ -1131,14 +1134,11 @@ void TMainFormBase::WithFileDialog(QFileDialog& dialog, const std::function<void
     try {
         QString fileName;
         const bool chosen = RunFileDialog(dialog, fileName);
-        // A completion list still open when the dialog was accepted would stay on screen.
-        for (QWidget* popup : QApplication::topLevelWidgets()) {
-            QWidget* owner = popup->parentWidget();
-            while (owner && owner != &dialog)
-                owner = owner->parentWidget();
-            if (owner && popup->windowType() == Qt::Popup)
+        // A completion list still open when the dialog was accepted would stay on screen; its
+        // owner is not always the dialog, and no other popup is open once a modal dialog ends.
+        for (QWidget* popup : QApplication::topLevelWidgets())
+            if (popup->windowType() == Qt::Popup && popup->isVisible())
                 popup->hide();
-        }
         // Nothing activates the window again once a modal dialog is gone.
         activateWindow();
         if (chosen) {

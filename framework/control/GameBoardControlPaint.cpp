@@ -220,7 +220,9 @@ void TGameBoardControl::DrawSquareLabel(QPainter& canvas, int square, const TRec
     GetSquareLabel(square, text);
     if (text.empty())
         return;
+    // The control's font with its colour, as the edge labels have it.
     canvas.setFont(font());
+    canvas.setPen(palette().color(QPalette::WindowText));
     const QString label = QString::fromStdString(text);
     const QFontMetrics metrics(canvas.font());
     const int w = rect.Width();

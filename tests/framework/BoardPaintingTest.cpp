@@ -385,4 +385,18 @@ TEST_F(BoardPaintingTest, LabelsTakeThePaletteTextColour) {
         for (int x = 1; x < 19; ++x)
             brightest = std::max(brightest, qGray(image.pixel(x, y)));
     EXPECT_GT(brightest, 200);
+
+    // The labels inside the squares too, whatever pen drew the square before.
+    palette.setColor(QPalette::WindowText, Qt::red);
+    labelled.setPalette(palette);
+    labelled.SetSquareLabel(slLeftTop);
+    TRect square;
+    labelled.GetSquareRect(9, square);
+    int reddish = 0;
+    for (int y = square.Top; y < square.Bottom; ++y)
+        for (int x = square.Left; x < square.Right; ++x) {
+            const QColor c = image.pixelColor(x, y);
+            reddish += c.red() > 150 && c.green() < 100 && c.blue() < 100;
+        }
+    EXPECT_GT(reddish, 0);
 }
