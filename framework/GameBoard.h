@@ -74,6 +74,9 @@ public:
 
     // -1 when there is nothing to choose (or Depth is 0); otherwise a legal move index.
     int FindBestMove(int depth, uint32_t maxMemory, TAbortFlag* abortFlag);
+    // The positions the last search made, one per CopyAndPlay: what benchmarks rate and
+    // what shows that a faster search is still the same search.
+    uint64_t SearchNodes() const { return searchNodes_; }
 
     TPlayer Turn() const { return turn_; }
     void SetTurn(TPlayer value);
@@ -85,6 +88,7 @@ public:
 
 protected:
     TPlayer turn_ = plNobody;
+    uint64_t searchNodes_ = 0;
 
 private:
     int updateCount_ = 0;

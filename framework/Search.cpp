@@ -11,8 +11,8 @@ namespace {
 class TAlphaBeta {
 public:
     TAlphaBeta(std::vector<std::unique_ptr<TGameBoard>>& plies, TPositionTable& table,
-               const TAbortFlag& abortFlag)
-        : plies_(plies), table_(table), abortFlag_(abortFlag) {}
+               const TAbortFlag& abortFlag, uint64_t& nodes)
+        : plies_(plies), table_(table), abortFlag_(abortFlag), nodes_(nodes) {}
 
     int Score(TGameBoard& node, int depth, int alpha, int beta) {
         int tableMove = -1;
@@ -51,6 +51,7 @@ public:
                 if (tableMove >= 0)
                     move = i == 0 ? tableMove : i == tableMove ? 0 : i;
                 child.CopyAndPlay(node, move);
+                ++nodes_;
                 int v = -Score(child, depth - 1, -beta, -alpha);
                 if (v >= beta) {
                     score = v;
@@ -74,6 +75,7 @@ private:
     std::vector<std::unique_ptr<TGameBoard>>& plies_;
     TPositionTable& table_;
     const TAbortFlag& abortFlag_;
+    uint64_t& nodes_;
 };
 
 } // namespace
@@ -97,6 +99,7 @@ int TGameBoard::FindBestMove(int depth, uint32_t maxMemory, TAbortFlag* abortFla
 }
 
 int TGameBoard::Search(int depth, uint32_t maxMemory, TAbortFlag* abortFlag) {
+    searchNodes_ = 0;
     int count = GetMoveCount();
     if (count == 1)
         return 0;
@@ -111,7 +114,8 @@ int TGameBoard::Search(int depth, uint32_t maxMemory, TAbortFlag* abortFlag) {
 
     TPositionTable& table = GetPositionTable();
     table.Allocate(GetBranchingFactor(), depth, maxMemory);
-    TAlphaBeta search(plies, table, *abortFlag);
+    searchNodes_ = count;
+    TAlphaBeta search(plies, table, *abortFlag, searchNodes_);
     TGameBoard& child = *plies[static_cast<size_t>(depth - 1)];
     for (int i = 0; i < count; ++i) {
         child.CopyAndPlay(*this, i);
