@@ -1,5 +1,6 @@
 #include "framework/PositionTable.h"
 
+#include <cstring>
 #include <new>
 
 namespace {
@@ -42,6 +43,11 @@ void TPositionTable::SetCount(uint32_t count) {
     }
     entries_ = std::move(block);
     count_ = count;
+}
+
+void TPositionTable::Clear() {
+    if (count_ != 0)
+        std::memset(static_cast<void*>(entries_.get()), 0, size_t{count_} * sizeof(TPositionEntry));
 }
 
 bool TPositionTable::Lookup(int depth, int alpha, int beta, int64_t key, int& score,

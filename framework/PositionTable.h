@@ -40,6 +40,8 @@ public:
     // be had; the table then stays as it was.
     void SetCount(uint32_t count);
     uint32_t Count() const { return count_; }
+    // Empties every entry and keeps the block: a repeatable start that allocates nothing.
+    void Clear();
 
     // True with Score when the entry answers the window; BestMove is set whenever the key
     // matches, whatever the depth. A table never sized answers nothing.
