@@ -158,3 +158,21 @@ TEST(PositionTableTest, UnsizedTableAnswersNothing) {
     EXPECT_FALSE(table.Lookup(0, -1, 1, 5, score, move));
     EXPECT_EQ(table.Count(), 0u);
 }
+
+TEST(PositionTableTest, SlotIsTheFoldedKeyModuloTheCount) {
+    // From one entry to the programs' default (30678338 entries, left untouched).
+    for (uint32_t count : {1u, 2u, 3u, 7u, 16u, 65536u, WholeLimit, 30678337u, 30678338u}) {
+        TPositionTable table;
+        table.SetCount(count);
+        uint64_t x = 0x9E3779B97F4A7C15ull;
+        for (uint32_t folded : {0u, 1u, count - 1, count, count + 1, 0xFFFFFFFFu, 0xFFFFFFFEu}) {
+            const int64_t key = KeyOf(0, folded);
+            ASSERT_EQ(table.SlotIndex(key), folded % count) << folded << " mod " << count;
+        }
+        for (int i = 0; i < 10000; ++i) {
+            x = x * 6364136223846793005ull + 1442695040888963407ull;
+            const auto hi = static_cast<uint32_t>(x >> 32), lo = static_cast<uint32_t>(x);
+            ASSERT_EQ(table.SlotIndex(KeyOf(hi, lo)), (hi ^ lo) % count) << hi << " " << lo;
+        }
+    }
+}
