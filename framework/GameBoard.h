@@ -55,6 +55,13 @@ public:
     virtual TPositionTable& GetPositionTable() = 0;
     // Self := Source with Source's legal move Index played; no events, no callbacks.
     virtual void CopyAndPlay(TGameBoard& source, int index) = 0;
+    // Starts loading the table slot of the position CopyAndPlay(Self, Index) makes, so that
+    // its memory arrives while the search still works on an earlier child. Changes nothing
+    // else; a game that cannot tell a child's key cheaply leaves it out.
+    virtual void PrefetchChild(const TPositionTable& table, int index) {
+        (void)table;
+        (void)index;
+    }
     virtual void BeginSearch() {}
     virtual void EndSearch() {}
     virtual int Search(int depth, uint32_t maxMemory, TAbortFlag* abortFlag);

@@ -50,11 +50,14 @@ public:
     void Store(int depth, TBoundKind bound, int64_t key, int score, int bestMove);
 
     // Starts loading the key's slot into the cache, so that a search can ask for the slots
-    // of several positions at once and wait for their memory only once.
-    void Prefetch(int64_t key) const {
+    // of several positions at once and wait for their memory only once. Always inlined:
+    // out of line, g++ takes a function whose only effect is a prefetch for one without
+    // effects and drops its calls.
+    [[gnu::always_inline]] void Prefetch(int64_t key) const {
         if (count_ == 0)
             return;
-        const char* entry = reinterpret_cast<const char*>(&SlotOf(key));
+        const size_t slot = SlotIndex(key);
+        const char* entry = reinterpret_cast<const char*>(entries_) + slot * sizeof(TPositionEntry);
         __builtin_prefetch(entry);
         __builtin_prefetch(entry + sizeof(TPositionEntry) - 1); // an entry may span two lines
     }

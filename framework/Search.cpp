@@ -8,6 +8,9 @@
 
 namespace {
 
+// How many children ahead of the one played the search asks for table slots.
+constexpr int PrefetchAhead = 2;
+
 class TAlphaBeta {
 public:
     TAlphaBeta(std::vector<std::unique_ptr<TGameBoard>>& plies, TPositionTable& table,
@@ -42,14 +45,20 @@ public:
             int count = node.GetMoveCount();
             if (tableMove >= count)
                 tableMove = -1;
+            // The children in the order they are played, two ahead of the one being played.
+            auto order = [tableMove](int i) {
+                return tableMove < 0 ? i : i == 0 ? tableMove : i == tableMove ? 0 : i;
+            };
+            for (int i = 0; i < count && i < PrefetchAhead; ++i)
+                node.PrefetchChild(table_, order(i));
             score = alpha;
             bound = bkUpper;
             TGameBoard& child = *plies_[static_cast<size_t>(depth - 1)];
             for (int i = 0; i < count; ++i) {
                 // The table move goes first and move 0 takes its place.
-                int move = i;
-                if (tableMove >= 0)
-                    move = i == 0 ? tableMove : i == tableMove ? 0 : i;
+                int move = order(i);
+                if (i + PrefetchAhead < count)
+                    node.PrefetchChild(table_, order(i + PrefetchAhead));
                 child.CopyAndPlay(node, move);
                 ++nodes_;
                 int v = -Score(child, depth - 1, -beta, -alpha);

@@ -77,6 +77,7 @@ public:
     int Evaluate() override;
     TPositionTable& GetPositionTable() override;
     void CopyAndPlay(TGameBoard& source, int index) override;
+    void PrefetchChild(const TPositionTable& table, int index) override;
     void BeginSearch() override;
     std::unique_ptr<TGameBoard> Create() const override {
         return std::make_unique<TCheckersBoard>();
@@ -117,6 +118,8 @@ private:
     TPlayer pendingTurn_ = plNobody;
 
     void GenerateMoves();
+    // The key of the position that move makes from this one.
+    uint64_t KeyAfter(const TCheckersMove& move) const;
     // Colours disjoint, kings only on occupied squares (what every operation keeps).
     bool PiecesConsistent() const {
         return (pieces_.RedPieces & pieces_.WhitePieces) == 0 &&

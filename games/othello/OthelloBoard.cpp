@@ -161,6 +161,7 @@ void TOthelloBoard::GenerateMoves() {
                                    : 0;
     cursorIndex_ = 0;
     cursorBits_ = targets_;
+    childrenKnown_ = 0;
     moveCount_ = CountBits(targets_);
     if (moveCount_ == 0 && PlayerCanMove(pieces_, Opponent(turn_)))
         moveCount_ = 1;
@@ -242,6 +243,26 @@ inline TOthelloMove TOthelloBoard::MoveAt(int index) {
     return TOthelloMove::Placement(std::countr_zero(bits));
 }
 
+inline bool TOthelloBoard::Placement(int index, int& pos, uint64_t& flipped) {
+    GenerateMoves();
+    const uint64_t bit = index >= 0 && index < 64 ? PositionBit(index) : 0;
+    if ((childrenKnown_ & bit) != 0) {
+        pos = childPos_[index];
+        flipped = childFlips_[index];
+        return true;
+    }
+    const TOthelloMove move = MoveAt(index);
+    if (move.IsNull())
+        return false;
+    pos = move.Pos;
+    flipped = turn_ == plFirst ? FlippedBy(pos, pieces_.WhitePieces, pieces_.BlackPieces)
+                               : FlippedBy(pos, pieces_.BlackPieces, pieces_.WhitePieces);
+    childPos_[index] = static_cast<uint8_t>(pos);
+    childFlips_[index] = flipped;
+    childrenKnown_ |= bit;
+    return true;
+}
+
 void TOthelloBoard::CopyAndPlay(TGameBoard& sourceBoard, int index) {
     // The search pairs positions of one game only.
     auto& source = static_cast<TOthelloBoard&>(sourceBoard);
@@ -253,14 +274,12 @@ void TOthelloBoard::CopyAndPlay(TGameBoard& sourceBoard, int index) {
     turn_ = Opponent(mover);
     uint64_t key = static_cast<uint64_t>(source.hashKey_) ^ SideKey;
 
-    source.GenerateMoves();
-    TOthelloMove move = source.MoveAt(index);
-    if (!move.IsNull()) {
+    int pos;
+    uint64_t flipped;
+    if (source.Placement(index, pos, flipped)) {
         bool white = mover == plFirst;
         uint64_t own = white ? pieces.WhitePieces : pieces.BlackPieces;
         uint64_t opp = white ? pieces.BlackPieces : pieces.WhitePieces;
-        int pos = move.Pos;
-        uint64_t flipped = FlippedBy(pos, own, opp);
         own |= PositionBit(pos) | flipped;
         opp &= ~flipped;
         pieces = white ? TPieces{opp, own} : TPieces{own, opp};
@@ -275,6 +294,15 @@ void TOthelloBoard::CopyAndPlay(TGameBoard& sourceBoard, int index) {
     whiteCount_ = static_cast<uint8_t>(whiteCount);
     hashKey_ = static_cast<int64_t>(key);
     assert(IsConsistent());
+}
+
+void TOthelloBoard::PrefetchChild(const TPositionTable& table, int index) {
+    uint64_t key = static_cast<uint64_t>(hashKey_) ^ SideKey;
+    int pos;
+    uint64_t flipped;
+    if (Placement(index, pos, flipped))
+        key ^= hashKeys[2 * pos + turn_ - 1] ^ FlipKeyOfRows(flipped, std::make_index_sequence<8>{});
+    table.Prefetch(static_cast<int64_t>(key));
 }
 
 void TOthelloBoard::SaveToStream(TStream& stream) {

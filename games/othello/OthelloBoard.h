@@ -45,6 +45,7 @@ public:
     int Evaluate() override;
     TPositionTable& GetPositionTable() override { return OthelloPositionTable(); }
     void CopyAndPlay(TGameBoard& source, int index) override;
+    void PrefetchChild(const TPositionTable& table, int index) override;
     void BeginSearch() override;
     std::unique_ptr<TGameBoard> Create() const override { return std::make_unique<TOthelloBoard>(); }
     void SaveToStream(TStream& stream) override;
@@ -97,6 +98,14 @@ private:
     // The search asks for the entries in order: the last entry read, as the targets from it on.
     int cursorIndex_ = 0;
     uint64_t cursorBits_ = 0;
+    // The position and turned discs of move i, where bit i of childrenKnown_ is set: worked
+    // out by PrefetchChild for the child's key, then taken by CopyAndPlay. Valid while the
+    // move list is.
+    uint64_t childFlips_[64];
+    uint8_t childPos_[64];
+    uint64_t childrenKnown_ = 0;
+    // False for a pass; else the placement of move index and the discs it turns.
+    bool Placement(int index, int& pos, uint64_t& flipped);
     uint8_t blackCount_ = 0;
     uint8_t whiteCount_ = 0;
     int64_t hashKey_ = 0;
