@@ -47,22 +47,6 @@ TOthelloUnit& Unit() {
     return unit;
 }
 
-constexpr std::array<uint8_t, 256> MakeByteBits() {
-    std::array<uint8_t, 256> bits{};
-    for (int b = 1; b < 256; ++b)
-        bits[static_cast<size_t>(b)] = static_cast<uint8_t>(bits[static_cast<size_t>(b & (b - 1))] + 1);
-    return bits;
-}
-constexpr std::array<uint8_t, 256> ByteBits = MakeByteBits();
-
-// Without a hardware instruction in the baseline instruction set, std::popcount is a library
-// call; the search counts bits at every node, so it looks them up a byte at a time.
-template <size_t... Byte> constexpr int CountBytes(uint64_t bits, std::index_sequence<Byte...>) {
-    return (ByteBits[(bits >> (8 * Byte)) & 0xFF] + ...);
-}
-constexpr int CountBits(uint64_t bits) { return CountBytes(bits, std::make_index_sequence<8>{}); }
-static_assert(CountBits(0) == 0 && CountBits(~uint64_t{0}) == 64 && CountBits(0x8100000000000081ull) == 4);
-
 // The key change of turning the discs of flipped, one table look-up per row.
 template <size_t... Row> uint64_t FlipKeyOfRows(uint64_t flipped, std::index_sequence<Row...>) {
     return (flipKeys[Row][(flipped >> (8 * Row)) & 0xFF] ^ ...);
@@ -71,8 +55,8 @@ template <size_t... Row> uint64_t FlipKeyOfRows(uint64_t flipped, std::index_seq
 int Weight(uint64_t bits) {
     // 1, times 4 on rows 1 and 8, times 4 again on columns A and H: 1 + 3 on any edge
     // position, + 12 more on a corner.
-    return CountBits(bits) + 3 * CountBits(bits & (EdgeRows | EdgeColumns)) +
-           12 * CountBits(bits & EdgeRows & EdgeColumns);
+    return std::popcount(bits) + 3 * std::popcount(bits & (EdgeRows | EdgeColumns)) +
+           12 * std::popcount(bits & EdgeRows & EdgeColumns);
 }
 
 } // namespace
@@ -88,7 +72,7 @@ TOthelloBoard::TOthelloBoard() { Unit(); }
 
 bool TOthelloBoard::IsConsistent() const {
     return (pieces_.BlackPieces & pieces_.WhitePieces) == 0 &&
-           blackCount_ == CountBits(pieces_.BlackPieces) && whiteCount_ == CountBits(pieces_.WhitePieces);
+           blackCount_ == std::popcount(pieces_.BlackPieces) && whiteCount_ == std::popcount(pieces_.WhitePieces);
 }
 
 void TOthelloBoard::Changed() {
@@ -162,7 +146,7 @@ void TOthelloBoard::GenerateMoves() {
     cursorIndex_ = 0;
     cursorBits_ = targets_;
     childrenKnown_ = 0;
-    moveCount_ = CountBits(targets_);
+    moveCount_ = std::popcount(targets_);
     if (moveCount_ == 0 && PlayerCanMove(pieces_, Opponent(turn_)))
         moveCount_ = 1;
 }
@@ -243,7 +227,7 @@ inline TOthelloMove TOthelloBoard::MoveAt(int index) {
     return TOthelloMove::Placement(std::countr_zero(bits));
 }
 
-inline bool TOthelloBoard::Placement(int index, int& pos, uint64_t& flipped) {
+inline bool TOthelloBoard::Placement(int index, int& pos, uint64_t& flipped, bool remember) {
     GenerateMoves();
     const uint64_t bit = index >= 0 && index < 64 ? PositionBit(index) : 0;
     if ((childrenKnown_ & bit) != 0) {
@@ -257,9 +241,11 @@ inline bool TOthelloBoard::Placement(int index, int& pos, uint64_t& flipped) {
     pos = move.Pos;
     flipped = turn_ == plFirst ? FlippedBy(pos, pieces_.WhitePieces, pieces_.BlackPieces)
                                : FlippedBy(pos, pieces_.BlackPieces, pieces_.WhitePieces);
-    childPos_[index] = static_cast<uint8_t>(pos);
-    childFlips_[index] = flipped;
-    childrenKnown_ |= bit;
+    if (remember) {
+        childPos_[index] = static_cast<uint8_t>(pos);
+        childFlips_[index] = flipped;
+        childrenKnown_ |= bit;
+    }
     return true;
 }
 
@@ -276,7 +262,7 @@ void TOthelloBoard::CopyAndPlay(TGameBoard& sourceBoard, int index) {
 
     int pos;
     uint64_t flipped;
-    if (source.Placement(index, pos, flipped)) {
+    if (source.Placement(index, pos, flipped, false)) {
         bool white = mover == plFirst;
         uint64_t own = white ? pieces.WhitePieces : pieces.BlackPieces;
         uint64_t opp = white ? pieces.BlackPieces : pieces.WhitePieces;
@@ -285,7 +271,7 @@ void TOthelloBoard::CopyAndPlay(TGameBoard& sourceBoard, int index) {
         pieces = white ? TPieces{opp, own} : TPieces{own, opp};
         key ^= hashKeys[2 * pos + mover - 1];
         key ^= FlipKeyOfRows(flipped, std::make_index_sequence<8>{});
-        int n = CountBits(flipped);
+        int n = std::popcount(flipped);
         blackCount += white ? -n : n + 1;
         whiteCount += white ? n + 1 : -n;
     }
@@ -300,7 +286,7 @@ void TOthelloBoard::PrefetchChild(const TPositionTable& table, int index) {
     uint64_t key = static_cast<uint64_t>(hashKey_) ^ SideKey;
     int pos;
     uint64_t flipped;
-    if (Placement(index, pos, flipped))
+    if (Placement(index, pos, flipped, true))
         key ^= hashKeys[2 * pos + turn_ - 1] ^ FlipKeyOfRows(flipped, std::make_index_sequence<8>{});
     table.Prefetch(static_cast<int64_t>(key));
 }

@@ -104,8 +104,9 @@ private:
     uint64_t childFlips_[64];
     uint8_t childPos_[64];
     uint64_t childrenKnown_ = 0;
-    // False for a pass; else the placement of move index and the discs it turns.
-    bool Placement(int index, int& pos, uint64_t& flipped);
+    // False for a pass; else the placement of move index and the discs it turns, kept for
+    // CopyAndPlay when remember is set.
+    bool Placement(int index, int& pos, uint64_t& flipped, bool remember);
     uint8_t blackCount_ = 0;
     uint8_t whiteCount_ = 0;
     int64_t hashKey_ = 0;

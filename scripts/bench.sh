@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Speed figures of a build: perft of both games (bulk and every-leaf counts) and the search
+# benchmarks at the programs' default memory limit, each the median of several runs.
+#   scripts/bench.sh [BIN_DIR [BASELINE_BIN_DIR]] [-- benchmark options]
+# BIN_DIR defaults to build/bin. With BASELINE_BIN_DIR (binaries of an earlier build, copied
+# aside), every figure is measured for both in turn, so that a busy machine slows both alike.
+set -uo pipefail
+cd "$(dirname "$0")/.."
+bin=${1:-build/bin}
+base=${2:-}
+shift $(( $# < 2 ? $# : 2 ))
+[ "${1:-}" = "--" ] && shift
+runs=${RUNS:-5}
+filter=${FILTER:-depth:(8|10|12|14)}
+
+median() { sort -g | awk '{v[NR]=$1} END {print v[int((NR+1)/2)]}'; }
+
+# perft_median BIN ARGS...: the median seconds of the last depth's line.
+perft_median() {
+  local exe=$1; shift
+  for _ in $(seq "$runs"); do "$exe" "$@" | tail -1 | awk '{print $4}'; done | median
+}
+
+perft_row() { # GAME DEPTH [--bulk]
+  local label="perft $*"
+  local a b
+  a=$(perft_median "$bin/perft" "$@")
+  if [ -n "$base" ]; then
+    b=$(perft_median "$base/perft" "$@")
+    awk -v l="$label" -v a="$a" -v b="$b" 'BEGIN {printf "%-26s %8.3f s   baseline %8.3f s   speed-up %.2fx\n", l, a, b, b / a}'
+  else
+    printf "%-26s %8.3f s\n" "$label" "$a"
+  fi
+}
+
+search_rows() { # BENCH
+  local args=(--benchmark_filter="$filter" --benchmark_repetitions="$runs"
+              --benchmark_report_aggregates_only=true "$@")
+  echo "== $1 (medians of $runs runs)"
+  for dir in "$bin" ${base:+"$base"}; do
+    echo "-- $dir"
+    "$dir/bench_$1" "${args[@]:0:3}" "${@:2}" 2>/dev/null | grep '_median' |
+      sed -E 's/_median//; s/ +[0-9.]+ ms +([0-9]+)$//' |
+      awk '{printf "%-52s %10s %s  %s %s\n", $1, $2, $3, $(NF-1), $NF}'
+  done
+}
+
+echo "== perft (median seconds of $runs runs)"
+perft_row othello 11 --bulk
+perft_row othello 11
+perft_row checkers 11 --bulk
+perft_row checkers 11
+search_rows OthelloSearch "$@"
+search_rows CheckersSearch "$@"
