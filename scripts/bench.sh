@@ -33,15 +33,14 @@ perft_row() { # GAME DEPTH [--bulk]
   fi
 }
 
-search_rows() { # BENCH
-  local args=(--benchmark_filter="$filter" --benchmark_repetitions="$runs"
-              --benchmark_report_aggregates_only=true "$@")
-  echo "== $1 (medians of $runs runs)"
+search_rows() { # BENCH [benchmark options]
+  local name=$1; shift
+  echo "== $name at the default memory limit (medians of $runs runs)"
   for dir in "$bin" ${base:+"$base"}; do
     echo "-- $dir"
-    "$dir/bench_$1" "${args[@]:0:3}" "${@:2}" 2>/dev/null | grep '_median' |
-      sed -E 's/_median//; s/ +[0-9.]+ ms +([0-9]+)$//' |
-      awk '{printf "%-52s %10s %s  %s %s\n", $1, $2, $3, $(NF-1), $NF}'
+    "$dir/bench_$name" --benchmark_filter="$filter" --benchmark_repetitions="$runs" \
+      --benchmark_report_aggregates_only=true "$@" 2>/dev/null | grep '_median' |
+      awk '{sub(/_median/, "", $1); printf "%-50s %9s ms/move  %s  %s\n", $1, $2, $(NF-1), $NF}'
   done
 }
 

@@ -195,27 +195,53 @@ TPositionTable& TCheckersBoard::GetPositionTable() {
     return *Unit().PositionTable;
 }
 
-uint64_t TCheckersBoard::KeyAfter(const TCheckersMove& move) const {
-    const bool red = turn_ == plRed;
-    const int man = red ? hkRedMan : hkWhiteMan, king = red ? hkRedKing : hkWhiteKing;
-    const int takenMan = red ? hkWhiteMan : hkRedMan, takenKing = red ? hkWhiteKing : hkRedKing;
+namespace {
+
+// Plays move of the side that is not toMove on pieces and returns the key after it; the
+// search's copies and the keys of its prefetches both come from here.
+uint64_t Play(TPieces& pieces, TPlayer toMove, uint64_t key, const TCheckersMove& move) {
+    key ^= SideKey;
     const TPosition from = move.First(), to = move.Last();
-    uint64_t key = static_cast<uint64_t>(hashKey_) ^ SideKey;
-    if ((pieces_.Kings & PositionBit(from)) != 0)
-        key ^= KeyOf(from, king) ^ KeyOf(to, king);
-    else if ((PositionBit(to) & (red ? RedCrownRow : WhiteCrownRow)) != 0)
-        key ^= KeyOf(from, man) ^ KeyOf(to, king);
-    else
-        key ^= KeyOf(from, man) ^ KeyOf(to, man);
+    const uint32_t fromBit = PositionBit(from), toBit = PositionBit(to);
+    const bool redMoved = toMove == plWhite;
+    uint32_t& mover = redMoved ? pieces.RedPieces : pieces.WhitePieces;
+    uint32_t& taken = redMoved ? pieces.WhitePieces : pieces.RedPieces;
+    const int moverMan = redMoved ? hkRedMan : hkWhiteMan,
+              moverKing = redMoved ? hkRedKing : hkWhiteKing;
+    const int takenMan = redMoved ? hkWhiteMan : hkRedMan,
+              takenKing = redMoved ? hkWhiteKing : hkRedKing;
+
+    // A king may end its capture on the square it started from: clear first, then set.
+    mover = (mover & ~fromBit) | toBit;
+    if ((pieces.Kings & fromBit) != 0) {
+        pieces.Kings = (pieces.Kings & ~fromBit) | toBit;
+        key ^= KeyOf(from, moverKing) ^ KeyOf(to, moverKing);
+    } else if ((toBit & (redMoved ? RedCrownRow : WhiteCrownRow)) != 0) {
+        pieces.Kings |= toBit;
+        key ^= KeyOf(from, moverMan) ^ KeyOf(to, moverKing);
+    } else {
+        key ^= KeyOf(from, moverMan) ^ KeyOf(to, moverMan);
+    }
     for (uint32_t captured = move.Captured; captured != 0; captured &= captured - 1) {
-        const TPosition pos = LowestPosition(captured & (0u - captured));
-        key ^= KeyOf(pos, (pieces_.Kings & PositionBit(pos)) != 0 ? takenKing : takenMan);
+        const uint32_t bit = captured & (0u - captured);
+        const TPosition pos = LowestPosition(bit);
+        taken &= ~bit;
+        if ((pieces.Kings & bit) != 0) {
+            pieces.Kings &= ~bit;
+            key ^= KeyOf(pos, takenKing);
+        } else {
+            key ^= KeyOf(pos, takenMan);
+        }
     }
     return key;
 }
 
+} // namespace
+
 void TCheckersBoard::PrefetchChild(const TPositionTable& table, int index) {
-    table.Prefetch(static_cast<int64_t>(KeyAfter(GetMoves()[index])));
+    TPieces pieces = pieces_;
+    const uint64_t key = Play(pieces, Opponent(turn_), static_cast<uint64_t>(hashKey_), GetMoves()[index]);
+    table.Prefetch(static_cast<int64_t>(key));
 }
 
 void TCheckersBoard::CopyAndPlay(TGameBoard& source, int index) {
@@ -224,20 +250,7 @@ void TCheckersBoard::CopyAndPlay(TGameBoard& source, int index) {
     movesValid_ = false;
     pieces_ = parent.pieces_;
     turn_ = Opponent(parent.turn_);
-    hashKey_ = static_cast<int64_t>(parent.KeyAfter(move));
-
-    const uint32_t fromBit = PositionBit(move.First()), toBit = PositionBit(move.Last());
-    const bool redMoved = turn_ == plWhite;
-    uint32_t& mover = redMoved ? pieces_.RedPieces : pieces_.WhitePieces;
-    uint32_t& taken = redMoved ? pieces_.WhitePieces : pieces_.RedPieces;
-    // A king may end its capture on the square it started from: clear first, then set.
-    mover = (mover & ~fromBit) | toBit;
-    if ((pieces_.Kings & fromBit) != 0)
-        pieces_.Kings = (pieces_.Kings & ~fromBit) | toBit;
-    else if ((toBit & (redMoved ? RedCrownRow : WhiteCrownRow)) != 0)
-        pieces_.Kings |= toBit;
-    taken &= ~move.Captured;
-    pieces_.Kings &= ~move.Captured;
+    hashKey_ = static_cast<int64_t>(Play(pieces_, turn_, static_cast<uint64_t>(parent.hashKey_), move));
     assert(PiecesConsistent());
 }
 

@@ -118,8 +118,6 @@ private:
     TPlayer pendingTurn_ = plNobody;
 
     void GenerateMoves();
-    // The key of the position that move makes from this one.
-    uint64_t KeyAfter(const TCheckersMove& move) const;
     // Colours disjoint, kings only on occupied squares (what every operation keeps).
     bool PiecesConsistent() const {
         return (pieces_.RedPieces & pieces_.WhitePieces) == 0 &&
