@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "framework/AlphaBeta.h"
 #include "framework/PositionTable.h"
 #include "platform/core/Stream.h"
 
@@ -289,6 +290,10 @@ void TOthelloBoard::PrefetchChild(const TPositionTable& table, int index) {
     if (Placement(index, pos, flipped, true))
         key ^= hashKeys[2 * pos + turn_ - 1] ^ FlipKeyOfRows(flipped, std::make_index_sequence<8>{});
     table.Prefetch(static_cast<int64_t>(key));
+}
+
+int TOthelloBoard::Search(int depth, uint32_t maxMemory, TAbortFlag* abortFlag) {
+    return SearchTree(*this, depth, maxMemory, abortFlag, searchNodes_);
 }
 
 void TOthelloBoard::SaveToStream(TStream& stream) {
