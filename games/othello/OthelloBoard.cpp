@@ -49,8 +49,12 @@ TOthelloUnit& Unit() {
 }
 
 // The key change of turning the discs of flipped, one table look-up per row.
-template <size_t... Row> uint64_t FlipKeyOfRows(uint64_t flipped, std::index_sequence<Row...>) {
-    return (flipKeys[Row][(flipped >> (8 * Row)) & 0xFF] ^ ...);
+inline uint64_t FlipKeyOf(uint64_t flipped) {
+    uint64_t key = 0;
+#pragma GCC unroll 8
+    for (int row = 0; row < 8; ++row)
+        key ^= flipKeys[row][(flipped >> (8 * row)) & 0xFF];
+    return key;
 }
 
 int Weight(uint64_t bits) {
@@ -271,7 +275,7 @@ void TOthelloBoard::CopyAndPlay(TGameBoard& sourceBoard, int index) {
         opp &= ~flipped;
         pieces = white ? TPieces{opp, own} : TPieces{own, opp};
         key ^= hashKeys[2 * pos + mover - 1];
-        key ^= FlipKeyOfRows(flipped, std::make_index_sequence<8>{});
+        key ^= FlipKeyOf(flipped);
         int n = std::popcount(flipped);
         blackCount += white ? -n : n + 1;
         whiteCount += white ? n + 1 : -n;
@@ -288,7 +292,7 @@ void TOthelloBoard::PrefetchChild(const TPositionTable& table, int index) {
     int pos;
     uint64_t flipped;
     if (Placement(index, pos, flipped, true))
-        key ^= hashKeys[2 * pos + turn_ - 1] ^ FlipKeyOfRows(flipped, std::make_index_sequence<8>{});
+        key ^= hashKeys[2 * pos + turn_ - 1] ^ FlipKeyOf(flipped);
     table.Prefetch(static_cast<int64_t>(key));
 }
 

@@ -143,26 +143,21 @@ inline constexpr TRays Rays = MakeRays();
 
 // The set of discs a placement at pos turns: the flip walk's set without its order, read from
 // the ray of each direction: the ray's first position that is not an opponent disc must hold
-// a mover's disc, and the positions before it flip.
+// a mover's disc, and the positions before it flip. Rays toward higher ordinals meet that
+// position at their lowest bit, the others at their highest.
 inline uint64_t FlippedBy(int pos, uint64_t mover, uint64_t opponent) {
     const auto& rays = othello_detail::Rays[static_cast<size_t>(pos)];
+    static_assert(Directions[0].ShiftLeft && !Directions[1].ShiftLeft, "directions come in pairs, up first");
     uint64_t flipped = 0;
-    othello_detail::ForEachDirection([&]<size_t D>() {
-        uint64_t ray = rays[D];
-        uint64_t stops = ray & ~opponent;
-        uint64_t first, before;
-        if constexpr (Directions[D].ShiftLeft) {
-            first = stops & (0 - stops); // the nearest stop has the lowest ordinal
-            before = first - 1;
-        } else {
-            // Here the highest; with no stop at all, bit 0 stands in, and it is either off
-            // the ray or an opponent disc.
-            first = (uint64_t{1} << 63 >> std::countl_zero(stops | 1)) & ray;
-            before = ~((first << 1) - 1);
-        }
-        uint64_t bracketed = 0 - static_cast<uint64_t>((first & mover) != 0);
-        flipped |= ray & before & bracketed;
-    });
+#pragma GCC unroll 4
+    for (size_t d = 0; d < 8; d += 2) {
+        const uint64_t up = rays[d], down = rays[d + 1];
+        const uint64_t upStops = up & ~opponent, downStops = down & ~opponent;
+        const uint64_t upFirst = upStops & (0 - upStops);
+        const uint64_t downFirst = downStops == 0 ? 0 : uint64_t{1} << 63 >> std::countl_zero(downStops);
+        flipped |= (upFirst & mover) != 0 ? (upFirst - 1) & up : 0;
+        flipped |= (downFirst & mover) != 0 ? (0 - (downFirst << 1)) & down : 0;
+    }
     return flipped;
 }
 
