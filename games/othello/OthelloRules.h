@@ -154,9 +154,11 @@ inline uint64_t FlippedBy(int pos, uint64_t mover, uint64_t opponent) {
         const uint64_t up = rays[d], down = rays[d + 1];
         const uint64_t upStops = up & ~opponent, downStops = down & ~opponent;
         const uint64_t upFirst = upStops & (0 - upStops);
-        const uint64_t downFirst = downStops == 0 ? 0 : uint64_t{1} << 63 >> std::countl_zero(downStops);
-        flipped |= (upFirst & mover) != 0 ? (upFirst - 1) & up : 0;
-        flipped |= (downFirst & mover) != 0 ? (0 - (downFirst << 1)) & down : 0;
+        // With no stop downward, bit 0 stands in; it is either off the ray or an opponent disc.
+        const uint64_t downFirst = (uint64_t{1} << 63 >> std::countl_zero(downStops | 1)) & down;
+        // Masks, not branches: whether a run is bracketed cannot be predicted.
+        flipped |= (upFirst - 1) & up & (0 - static_cast<uint64_t>((upFirst & mover) != 0));
+        flipped |= (0 - (downFirst << 1)) & down & (0 - static_cast<uint64_t>((downFirst & mover) != 0));
     }
     return flipped;
 }
