@@ -4,6 +4,7 @@
 #include <bit>
 #include <cassert>
 
+#include "framework/AlphaBeta.h"
 #include "framework/PositionTable.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Stream.h"
@@ -257,6 +258,10 @@ void TCheckersBoard::CopyAndPlay(TGameBoard& source, int index) {
 void TCheckersBoard::BeginSearch() {
     hashKey_ = CalcHashKey();
     TGameBoard::BeginSearch();
+}
+
+int TCheckersBoard::Search(int depth, uint32_t maxMemory, TAbortFlag* abortFlag) {
+    return SearchTree(*this, depth, maxMemory, abortFlag, searchNodes_);
 }
 
 void TCheckersBoard::SaveToStream(TStream& stream) {
