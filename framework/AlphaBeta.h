@@ -53,7 +53,9 @@ public:
             auto order = [tableMove](int i) {
                 return tableMove < 0 ? i : i == 0 ? tableMove : i == tableMove ? 0 : i;
             };
-            for (int i = 0; i < count && i < PrefetchAhead; ++i)
+            // Leaves take little time each: their parents ask for every slot at once.
+            const int ahead = depth == 1 ? count : PrefetchAhead;
+            for (int i = 0; i < count && i < ahead; ++i)
                 node.PrefetchChild(table_, order(i));
             score = alpha;
             bound = bkUpper;
@@ -61,8 +63,8 @@ public:
             for (int i = 0; i < count; ++i) {
                 // The table move goes first and move 0 takes its place.
                 int move = order(i);
-                if (i + PrefetchAhead < count)
-                    node.PrefetchChild(table_, order(i + PrefetchAhead));
+                if (i + ahead < count)
+                    node.PrefetchChild(table_, order(i + ahead));
                 child.CopyAndPlay(node, move);
                 ++nodes_;
                 int v = -Score(child, depth - 1, -beta, -alpha);
