@@ -2,6 +2,8 @@
 
 #include "framework/PositionTable.h"
 
+#include <fstream>
+
 namespace {
 constexpr uint32_t DefaultMemory = 1048576;
 constexpr uint32_t WholeLimit = (DefaultMemory + 13) / 14; // 74899 entries
@@ -175,4 +177,26 @@ TEST(PositionTableTest, SlotIsTheFoldedKeyModuloTheCount) {
             ASSERT_EQ(table.SlotIndex(KeyOf(hi, lo)), (hi ^ lo) % count) << hi << " " << lo;
         }
     }
+}
+
+namespace {
+// Resident bytes of this process, from the system's page count.
+uint64_t ResidentBytes() {
+    std::ifstream statm("/proc/self/statm");
+    uint64_t size = 0, resident = 0;
+    statm >> size >> resident;
+    return resident * 4096;
+}
+} // namespace
+
+TEST(PositionTableTest, SizingTouchesNoPageOfTheBlock) {
+    // The programs' default: 429 MB of empty entries, which must cost no loop over them
+    // (the window waits for the sizing), so none of its pages is resident yet.
+    TPositionTable table;
+    const uint64_t before = ResidentBytes();
+    table.SetSize(429496730);
+    EXPECT_LT(ResidentBytes() - before, 16u << 20);
+    int score = 0, move = -1;
+    EXPECT_FALSE(table.Lookup(0, -100, 100, KeyOf(123, 456), score, move));
+    EXPECT_EQ(+table.EntryOf(KeyOf(7, 9)).DepthBound, 0);
 }
