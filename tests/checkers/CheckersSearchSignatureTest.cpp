@@ -6,17 +6,8 @@
 namespace checkers {
 namespace {
 
-constexpr uint32_t MB = 1048576;
-// The programs' default memory limit: a tenth of 4 GB.
-constexpr uint32_t DefaultMemory = 429496730;
-
-struct TSignatureCase {
-    const char* Text; // nullptr for the start position
-    TPlayer Turn;
-    int Depth;
-    uint32_t Memory;
-    TSearchSignature Expected;
-};
+constexpr uint32_t MB = SignatureMB;
+constexpr uint32_t DefaultMemory = SignatureDefaultMemory;
 
 // Midgames reached by fixed random games, the last with a red king; small tables make the
 // search live with collisions.
@@ -34,19 +25,9 @@ const TSignatureCase Cases[] = {
     {Mid3, plWhite, 13, 16 * MB, {2348485u, 4, 0, 0xcb6d937aed8b2677ull}},
 };
 
-// Every search, its nodes and the table it leaves are exactly those of the search as first
-// built: a change that speeds it up must not change what it does.
 TEST(CheckersSearchSignature, SearchesAsFirstBuilt) {
     TCheckersBoard board;
-    for (const TSignatureCase& c : Cases) {
-        board.Reset();
-        if (c.Text)
-            board.SetAsText(c.Text);
-        board.SetTurn(c.Turn);
-        EXPECT_EQ(SearchSignature(board, c.Depth, c.Memory), c.Expected)
-            << "depth " << c.Depth << ", " << c.Memory << " bytes, turn " << int{c.Turn}
-            << ": " << (c.Text ? c.Text : "start");
-    }
+    ExpectSignatures(board, Cases);
 }
 
 } // namespace

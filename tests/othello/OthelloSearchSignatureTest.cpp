@@ -5,17 +5,8 @@
 
 namespace {
 
-constexpr uint32_t MB = 1048576;
-// The programs' default memory limit: a tenth of 4 GB.
-constexpr uint32_t DefaultMemory = 429496730;
-
-struct TSignatureCase {
-    const char* Text; // empty for the start position
-    TPlayer Turn;
-    int Depth;
-    uint32_t Memory;
-    TSearchSignature Expected;
-};
+constexpr uint32_t MB = SignatureMB;
+constexpr uint32_t DefaultMemory = SignatureDefaultMemory;
 
 // Midgames reached by random play; small tables make the search live with collisions.
 constexpr const char* Mid16 = "          B B    BBB W  WWWWWW   B WWW     W B     W       W    ";
@@ -23,7 +14,7 @@ constexpr const char* Mid26 = "        BW    W BWWWWWWW WBBBWW WWBBBWW WWWWB    
 constexpr const char* Mid36 = "  BBBBBB   BBBW   BBBWWW  BBBB B BWWBB  WWWWWB  WWWWW   WB   W  ";
 
 const TSignatureCase Cases[] = {
-    {"", plSecond, 6, DefaultMemory, {1581u, 0, -2, 0xde2c43fdcb4dd45dull}},
+    {nullptr, plSecond, 6, DefaultMemory, {1581u, 0, -2, 0xde2c43fdcb4dd45dull}},
     {Mid16, plSecond, 6, MB, {40246u, 0, -19, 0xf0a39d58442b2eaaull}},
     {Mid16, plSecond, 8, DefaultMemory, {644498u, 4, -20, 0x28b7ac1daaafca74ull}},
     {Mid26, plSecond, 7, 16 * MB, {273890u, 0, 33, 0x9128fe4495adf23cull}},
@@ -32,19 +23,9 @@ const TSignatureCase Cases[] = {
     {Mid36, plFirst, 9, 16 * MB, {1826564u, 10, -5, 0x9f75530c9abd5812ull}},
 };
 
-// Every search, its nodes and the table it leaves are exactly those of the search as first
-// built: a change that speeds it up must not change what it does.
 TEST(OthelloSearchSignature, SearchesAsFirstBuilt) {
     TOthelloBoard board;
-    for (const TSignatureCase& c : Cases) {
-        board.Reset();
-        if (*c.Text)
-            board.SetAsText(c.Text);
-        board.SetTurn(c.Turn);
-        EXPECT_EQ(SearchSignature(board, c.Depth, c.Memory), c.Expected)
-            << "depth " << c.Depth << ", " << c.Memory << " bytes, turn " << int{c.Turn}
-            << ": " << (*c.Text ? c.Text : "start");
-    }
+    ExpectSignatures(board, Cases);
 }
 
 } // namespace

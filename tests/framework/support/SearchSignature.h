@@ -5,6 +5,9 @@
 #include <cstdint>
 #include <cstring>
 #include <ostream>
+#include <span>
+
+#include <gtest/gtest.h>
 
 #include "framework/GameBoard.h"
 #include "framework/PositionTable.h"
@@ -61,4 +64,30 @@ inline TSearchSignature SearchSignature(TGameBoard& root, int depth, uint32_t ma
     }
     s.TableHash = TableHash(table);
     return s;
+}
+
+constexpr uint32_t SignatureMB = 1048576;
+// The programs' default memory limit: a tenth of 4 GB.
+constexpr uint32_t SignatureDefaultMemory = 429496730;
+
+struct TSignatureCase {
+    const char* Text; // the board's text form; nullptr for the start position
+    TPlayer Turn;
+    int Depth;
+    uint32_t Memory;
+    TSearchSignature Expected;
+};
+
+// Every search of cases, its nodes and the table it leaves are exactly those of the search
+// as first built: a change that speeds it up must not change what it does.
+inline void ExpectSignatures(TGameBoard& board, std::span<const TSignatureCase> cases) {
+    for (const TSignatureCase& c : cases) {
+        board.Reset();
+        if (c.Text)
+            board.SetAsText(c.Text);
+        board.SetTurn(c.Turn);
+        EXPECT_EQ(SearchSignature(board, c.Depth, c.Memory), c.Expected)
+            << "depth " << c.Depth << ", " << c.Memory << " bytes, turn " << int{c.Turn} << ": "
+            << (c.Text ? c.Text : "start");
+    }
 }
