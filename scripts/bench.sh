@@ -11,25 +11,25 @@ base=${2:-}
 shift $(( $# < 2 ? $# : 2 ))
 [ "${1:-}" = "--" ] && shift
 runs=${RUNS:-5}
-filter=${FILTER:-depth:(8|10|12|14)}
+filter=${FILTER:-depth:(4|8|10|12|14)\$}
 
 median() { sort -g | awk '{v[NR]=$1} END {print v[int((NR+1)/2)]}'; }
 
-# perft_median BIN ARGS...: the median seconds of the last depth's line.
-perft_median() {
-  local exe=$1; shift
-  for _ in $(seq "$runs"); do "$exe" "$@" | tail -1 | awk '{print $4}'; done | median
-}
-
-perft_row() { # GAME DEPTH [--bulk]
-  local label="perft $*"
-  local a b
-  a=$(perft_median "$bin/perft" "$@")
+# perft_row GAME DEPTH [--bulk]: the median seconds of the last depth's line; with a baseline,
+# its runs alternate with this build's, so that a busy machine slows both alike.
+perft_row() {
+  local label="perft $*" a=() b=()
+  for _ in $(seq "$runs"); do
+    a+=("$("$bin/perft" "$@" | tail -1 | awk '{print $4}')")
+    [ -n "$base" ] && b+=("$("$base/perft" "$@" | tail -1 | awk '{print $4}')")
+  done
+  local ma mb
+  ma=$(printf '%s\n' "${a[@]}" | median)
   if [ -n "$base" ]; then
-    b=$(perft_median "$base/perft" "$@")
-    awk -v l="$label" -v a="$a" -v b="$b" 'BEGIN {printf "%-26s %8.3f s   baseline %8.3f s   speed-up %.2fx\n", l, a, b, b / a}'
+    mb=$(printf '%s\n' "${b[@]}" | median)
+    awk -v l="$label" -v a="$ma" -v b="$mb" 'BEGIN {printf "%-26s %8.3f s   baseline %8.3f s   speed-up %.2fx\n", l, a, b, b / a}'
   else
-    printf "%-26s %8.3f s\n" "$label" "$a"
+    printf "%-26s %8.3f s\n" "$label" "$ma"
   fi
 }
 

@@ -57,21 +57,7 @@ uint64_t LegalMoveTargets(uint64_t own, uint64_t opponent) {
     return targets & ~(own | opponent);
 }
 
-bool HasLegalMove(uint64_t own, uint64_t opponent) {
-    uint64_t empty = ~(own | opponent);
-    for (const TDirection& d : Directions) {
-        uint64_t run = ShiftBy(d, own & d.StartMask) & opponent;
-        while (run != 0) {
-            uint64_t next = ShiftBy(d, run) & ~own;
-            if (next == 0)
-                break;
-            if ((next & empty) != 0)
-                return true;
-            run = next & d.StepMask;
-        }
-    }
-    return false;
-}
+bool HasLegalMove(uint64_t own, uint64_t opponent) { return LegalMoveTargets(own, opponent) != 0; }
 
 bool PlayerCanMove(const TPieces& pieces, TPlayer player) {
     if (player == plFirst)
