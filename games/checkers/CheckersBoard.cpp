@@ -199,8 +199,9 @@ TPositionTable& TCheckersBoard::GetPositionTable() {
 namespace {
 
 // Plays move of the side that is not toMove on pieces and returns the key after it; the
-// search's copies and the keys of its prefetches both come from here.
-uint64_t Play(TPieces& pieces, TPlayer toMove, uint64_t key, const TCheckersMove& move) {
+// search's copies and the keys of its prefetches both come from here, inlined into both:
+// a call for every copy costs the game's perft a tenth of its speed.
+[[gnu::always_inline]] inline uint64_t Play(TPieces& pieces, TPlayer toMove, uint64_t key, const TCheckersMove& move) {
     key ^= SideKey;
     const TPosition from = move.First(), to = move.Last();
     const uint32_t fromBit = PositionBit(from), toBit = PositionBit(to);
