@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <iterator>
-#include <utility>
 
 std::string PositionToStr(int pos) {
     return {static_cast<char>('A' + (pos & 7)), static_cast<char>('1' + (pos >> 3))};

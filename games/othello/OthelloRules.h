@@ -12,10 +12,8 @@
 #include <bit>
 #include <cassert>
 #include <cstdint>
-#include <iterator>
 #include <memory>
 #include <string>
-#include <utility>
 
 #include "framework/Primitives.h"
 
@@ -64,20 +62,19 @@ static_assert(sizeof(TOthelloMove) == 2);
 struct TDirection {
     bool ShiftLeft;     // toward higher ordinals
     uint8_t Shift;      // 1, 7, 8 or 9
-    uint64_t StartMask; // positions from which two steps stay on the board
     uint64_t StepMask;  // positions from which one more step stays on the board
 };
 
 // The order of this table is the order of every walk, and so of flips and capture events.
 inline constexpr TDirection Directions[8] = {
-    {true, 1, 0x3F3F3F3F3F3F3F3Full, 0x7F7F7F7F7F7F7F7Full},  // toward column H
-    {false, 1, 0xFCFCFCFCFCFCFCFCull, 0xFEFEFEFEFEFEFEFEull}, // toward column A
-    {true, 8, 0x0000FFFFFFFFFFFFull, 0x00FFFFFFFFFFFFFFull},  // toward row 8
-    {false, 8, 0xFFFFFFFFFFFF0000ull, 0xFFFFFFFFFFFFFF00ull}, // toward row 1
-    {true, 9, 0x00003F3F3F3F3F3Full, 0x007F7F7F7F7F7F7Full},  // toward H8
-    {false, 9, 0xFCFCFCFCFCFC0000ull, 0xFEFEFEFEFEFEFE00ull}, // toward A1
-    {true, 7, 0x0000FCFCFCFCFCFCull, 0x00FEFEFEFEFEFEFEull},  // toward A8
-    {false, 7, 0x3F3F3F3F3F3F0000ull, 0x7F7F7F7F7F7F7F00ull}, // toward H1
+    {true, 1, 0x7F7F7F7F7F7F7F7Full},  // toward column H
+    {false, 1, 0xFEFEFEFEFEFEFEFEull}, // toward column A
+    {true, 8, 0x00FFFFFFFFFFFFFFull},  // toward row 8
+    {false, 8, 0xFFFFFFFFFFFFFF00ull}, // toward row 1
+    {true, 9, 0x007F7F7F7F7F7F7Full},  // toward H8
+    {false, 9, 0xFEFEFEFEFEFEFE00ull}, // toward A1
+    {true, 7, 0x00FEFEFEFEFEFEFEull},  // toward A8
+    {false, 7, 0x7F7F7F7F7F7F7F00ull}, // toward H1
 };
 
 constexpr uint64_t ShiftBy(const TDirection& d, uint64_t bits) {
@@ -118,14 +115,6 @@ inline void ForEachFlip(int pos, uint64_t mover, uint64_t opponent, Flip&& flip)
 }
 
 namespace othello_detail {
-
-// Calls step.template operator()<D>() for every direction; the directions are constants, so
-// the eight fills compile to straight-line shifts and masks that run side by side.
-template <typename Step> constexpr void ForEachDirection(Step&& step) {
-    [&]<size_t... D>(std::index_sequence<D...>) {
-        (step.template operator()<D>(), ...);
-    }(std::make_index_sequence<std::size(Directions)>{});
-}
 
 // Rays[p][d]: the positions from p outward in direction d, p itself left out.
 using TRays = std::array<std::array<uint64_t, 8>, 64>;
