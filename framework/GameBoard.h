@@ -55,6 +55,13 @@ public:
     virtual TPositionTable& GetPositionTable() = 0;
     // Self := Source with Source's legal move Index played; no events, no callbacks.
     virtual void CopyAndPlay(TGameBoard& source, int index) = 0;
+    // Starts loading the table slot of the position CopyAndPlay(Self, Index) makes, so that
+    // its memory arrives while the search still works on an earlier child. Changes nothing
+    // else; a game that cannot tell a child's key cheaply leaves it out.
+    virtual void PrefetchChild(const TPositionTable& table, int index) {
+        (void)table;
+        (void)index;
+    }
     virtual void BeginSearch() {}
     virtual void EndSearch() {}
     virtual int Search(int depth, uint32_t maxMemory, TAbortFlag* abortFlag);
@@ -74,6 +81,9 @@ public:
 
     // -1 when there is nothing to choose (or Depth is 0); otherwise a legal move index.
     int FindBestMove(int depth, uint32_t maxMemory, TAbortFlag* abortFlag);
+    // The positions the last search made, one per CopyAndPlay: what benchmarks rate and
+    // what shows that a faster search is still the same search.
+    uint64_t SearchNodes() const { return searchNodes_; }
 
     TPlayer Turn() const { return turn_; }
     void SetTurn(TPlayer value);
@@ -85,6 +95,7 @@ public:
 
 protected:
     TPlayer turn_ = plNobody;
+    uint64_t searchNodes_ = 0;
 
 private:
     int updateCount_ = 0;

@@ -1,5 +1,6 @@
 #include "framework/PositionTable.h"
 
+#include <cstring>
 #include <new>
 
 namespace {
@@ -34,14 +35,22 @@ void TPositionTable::SetCount(uint32_t count) {
         count = 1;
     if (count == count_)
         return;
-    std::unique_ptr<TPositionEntry[]> block;
+    TZeroedBlock block;
     try {
-        block = std::make_unique<TPositionEntry[]>(count); // zero-filled: every entry empty
+        // Zero bytes are empty entries; the pages stay untouched until the search uses them.
+        block = TZeroedBlock(size_t{count} * sizeof(TPositionEntry));
     } catch (const std::bad_alloc&) {
         throw EOutOfMemory();
     }
-    entries_ = std::move(block);
+    block_ = std::move(block);
+    entries_ = static_cast<TPositionEntry*>(block_.Data());
     count_ = count;
+    reciprocal_ = ~uint64_t{0} / count + 1;
+}
+
+void TPositionTable::Clear() {
+    if (count_ != 0)
+        std::memset(static_cast<void*>(entries_), 0, size_t{count_} * sizeof(TPositionEntry));
 }
 
 bool TPositionTable::Lookup(int depth, int alpha, int beta, int64_t key, int& score,

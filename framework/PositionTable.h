@@ -2,9 +2,9 @@
 // The search's transposition table: one flat block of 14-byte entries, one slot per key
 // ((KeyHi xor KeyLo) mod Count), always-replace. Not locked: one search uses it at a time.
 #include <cstdint>
-#include <memory>
 
 #include "framework/Primitives.h"
+#include "platform/core/ZeroedBlock.h"
 
 // Packed: fields may sit on odd addresses, so read them by value, never through a reference.
 #pragma pack(push, 1)
@@ -40,6 +40,8 @@ public:
     // be had; the table then stays as it was.
     void SetCount(uint32_t count);
     uint32_t Count() const { return count_; }
+    // Empties every entry and keeps the block: a repeatable start that allocates nothing.
+    void Clear();
 
     // True with Score when the entry answers the window; BestMove is set whenever the key
     // matches, whatever the depth. A table never sized answers nothing.
@@ -47,17 +49,38 @@ public:
     // Overwrites the key's slot whatever it held; a table never sized stores nothing.
     void Store(int depth, TBoundKind bound, int64_t key, int score, int bestMove);
 
-    const TPositionEntry* Entries() const { return entries_.get(); }
+    // Starts loading the key's slot into the cache, so that a search can ask for the slots
+    // of several positions at once and wait for their memory only once. Always inlined:
+    // out of line, g++ takes a function whose only effect is a prefetch for one without
+    // effects and drops its calls.
+    [[gnu::always_inline]] void Prefetch(int64_t key) const {
+        if (count_ == 0)
+            return;
+        const size_t slot = SlotIndex(key);
+        const char* entry = reinterpret_cast<const char*>(entries_) + slot * sizeof(TPositionEntry);
+        __builtin_prefetch(entry);
+        __builtin_prefetch(entry + sizeof(TPositionEntry) - 1); // an entry may span two lines
+    }
+
+    const TPositionEntry* Entries() const { return entries_; }
     // The entry in the key's slot (whichever key it holds); the table must have been sized.
     const TPositionEntry& EntryOf(int64_t key) const { return SlotOf(key); }
+    // (KeyHi xor KeyLo) mod Count without a division: with R = 2^64 / Count rounded up, the
+    // low 64 bits of R * x hold the fraction x / Count, and that fraction times Count has
+    // x mod Count in its bits 64 and up; exact for every 32-bit x and Count.
     uint32_t SlotIndex(int64_t key) const {
         auto bits = static_cast<uint64_t>(key);
-        return (static_cast<uint32_t>(bits >> 32) ^ static_cast<uint32_t>(bits)) % count_;
+        const uint32_t x = static_cast<uint32_t>(bits >> 32) ^ static_cast<uint32_t>(bits);
+        const uint64_t fraction = reciprocal_ * x;
+        const uint64_t high = (fraction >> 32) * count_ + (((fraction & 0xFFFFFFFFu) * count_) >> 32);
+        return static_cast<uint32_t>(high >> 32);
     }
 
 private:
-    std::unique_ptr<TPositionEntry[]> entries_;
+    TZeroedBlock block_;
+    TPositionEntry* entries_ = nullptr;
     uint32_t count_ = 0;
+    uint64_t reciprocal_ = 0;
 
     TPositionEntry& SlotOf(int64_t key) const { return entries_[SlotIndex(key)]; }
 };

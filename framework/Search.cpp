@@ -1,82 +1,5 @@
-// Fixed-depth negamax with alpha-beta pruning over the shared position table.
-#include <memory>
-#include <vector>
-
-#include "framework/GameBoard.h"
-#include "framework/PositionTable.h"
-#include "platform/core/TickSource.h"
-
-namespace {
-
-class TAlphaBeta {
-public:
-    TAlphaBeta(std::vector<std::unique_ptr<TGameBoard>>& plies, TPositionTable& table,
-               const TAbortFlag& abortFlag)
-        : plies_(plies), table_(table), abortFlag_(abortFlag) {}
-
-    int Score(TGameBoard& node, int depth, int alpha, int beta) {
-        int tableMove = -1;
-        int score = 0;
-        if (table_.Lookup(depth, alpha, beta, node.GetHashKey(), score, tableMove))
-            return score;
-
-        int bestMove = tableMove;
-        TBoundKind bound = bkExact;
-        TGameState state = node.GetGameState();
-        if (state != gsPlaying) {
-            if (state == gsDraw)
-                score = 0;
-            else {
-                // The side to move is the winner exactly when these two tests disagree.
-                bool moverWon = (state == gsSecondWon) != (node.Turn() == plFirst);
-                score = moverWon ? ScoreWin + depth : -(ScoreWin + depth);
-            }
-        } else if (uint8_t abort = abortFlag_.load(std::memory_order_relaxed);
-                   depth == 0 || abort != AbortNone) {
-            // One read per node: a cancel that arrives between two reads must not be taken
-            // for a play-now.
-            if (abort == AbortCancel)
-                throw EAbort();
-            score = node.Evaluate();
-        } else {
-            int count = node.GetMoveCount();
-            if (tableMove >= count)
-                tableMove = -1;
-            score = alpha;
-            bound = bkUpper;
-            TGameBoard& child = *plies_[static_cast<size_t>(depth - 1)];
-            for (int i = 0; i < count; ++i) {
-                // The table move goes first and move 0 takes its place.
-                int move = i;
-                if (tableMove >= 0)
-                    move = i == 0 ? tableMove : i == tableMove ? 0 : i;
-                child.CopyAndPlay(node, move);
-                int v = -Score(child, depth - 1, -beta, -alpha);
-                if (v >= beta) {
-                    score = v;
-                    bestMove = move;
-                    bound = bkLower;
-                    break;
-                }
-                if (v > alpha) {
-                    alpha = v;
-                    score = v;
-                    bestMove = move;
-                    bound = bkExact;
-                }
-            }
-        }
-        table_.Store(depth, bound, node.GetHashKey(), score, bestMove);
-        return score;
-    }
-
-private:
-    std::vector<std::unique_ptr<TGameBoard>>& plies_;
-    TPositionTable& table_;
-    const TAbortFlag& abortFlag_;
-};
-
-} // namespace
+// The framework's search: every call through the position's virtual operations.
+#include "framework/AlphaBeta.h"
 
 int TGameBoard::FindBestMove(int depth, uint32_t maxMemory, TAbortFlag* abortFlag) {
     if (depth <= 0)
@@ -97,31 +20,5 @@ int TGameBoard::FindBestMove(int depth, uint32_t maxMemory, TAbortFlag* abortFla
 }
 
 int TGameBoard::Search(int depth, uint32_t maxMemory, TAbortFlag* abortFlag) {
-    int count = GetMoveCount();
-    if (count == 1)
-        return 0;
-    int bestIndex = -1;
-    int bestScore = -ScoreInfinity;
-
-    // The per-ply positions: index d-1 receives the children of nodes with d plies left.
-    std::vector<std::unique_ptr<TGameBoard>> plies;
-    plies.reserve(static_cast<size_t>(depth));
-    for (int i = 0; i < depth; ++i)
-        plies.push_back(Create());
-
-    TPositionTable& table = GetPositionTable();
-    table.Allocate(GetBranchingFactor(), depth, maxMemory);
-    TAlphaBeta search(plies, table, *abortFlag);
-    TGameBoard& child = *plies[static_cast<size_t>(depth - 1)];
-    for (int i = 0; i < count; ++i) {
-        child.CopyAndPlay(*this, i);
-        int v = -search.Score(child, depth - 1, -ScoreInfinity, ScoreInfinity);
-        if (v > bestScore) {
-            bestScore = v;
-            bestIndex = i;
-        } else if (v == bestScore && (GetTickCount() & 1) != 0) {
-            bestIndex = i;
-        }
-    }
-    return bestIndex;
+    return SearchTree(*this, depth, maxMemory, abortFlag, searchNodes_);
 }

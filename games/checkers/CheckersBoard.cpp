@@ -4,6 +4,7 @@
 #include <bit>
 #include <cassert>
 
+#include "framework/AlphaBeta.h"
 #include "framework/PositionTable.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Stream.h"
@@ -195,19 +196,18 @@ TPositionTable& TCheckersBoard::GetPositionTable() {
     return *Unit().PositionTable;
 }
 
-void TCheckersBoard::CopyAndPlay(TGameBoard& source, int index) {
-    auto& parent = static_cast<TCheckersBoard&>(source);
-    const TCheckersMove& move = parent.GetMoves()[index];
-    movesValid_ = false;
-    pieces_ = parent.pieces_;
-    turn_ = Opponent(parent.turn_);
-    uint64_t key = static_cast<uint64_t>(parent.hashKey_) ^ SideKey;
+namespace {
 
+// Plays move of the side that is not toMove on pieces and returns the key after it; the
+// search's copies and the keys of its prefetches both come from here, inlined into both:
+// a call for every copy costs the game's perft a tenth of its speed.
+[[gnu::always_inline]] inline uint64_t Play(TPieces& pieces, TPlayer toMove, uint64_t key, const TCheckersMove& move) {
+    key ^= SideKey;
     const TPosition from = move.First(), to = move.Last();
     const uint32_t fromBit = PositionBit(from), toBit = PositionBit(to);
-    const bool redMoved = turn_ == plWhite;
-    uint32_t& mover = redMoved ? pieces_.RedPieces : pieces_.WhitePieces;
-    uint32_t& taken = redMoved ? pieces_.WhitePieces : pieces_.RedPieces;
+    const bool redMoved = toMove == plWhite;
+    uint32_t& mover = redMoved ? pieces.RedPieces : pieces.WhitePieces;
+    uint32_t& taken = redMoved ? pieces.WhitePieces : pieces.RedPieces;
     const int moverMan = redMoved ? hkRedMan : hkWhiteMan,
               moverKing = redMoved ? hkRedKing : hkWhiteKing;
     const int takenMan = redMoved ? hkWhiteMan : hkRedMan,
@@ -215,11 +215,11 @@ void TCheckersBoard::CopyAndPlay(TGameBoard& source, int index) {
 
     // A king may end its capture on the square it started from: clear first, then set.
     mover = (mover & ~fromBit) | toBit;
-    if ((pieces_.Kings & fromBit) != 0) {
-        pieces_.Kings = (pieces_.Kings & ~fromBit) | toBit;
+    if ((pieces.Kings & fromBit) != 0) {
+        pieces.Kings = (pieces.Kings & ~fromBit) | toBit;
         key ^= KeyOf(from, moverKing) ^ KeyOf(to, moverKing);
     } else if ((toBit & (redMoved ? RedCrownRow : WhiteCrownRow)) != 0) {
-        pieces_.Kings |= toBit;
+        pieces.Kings |= toBit;
         key ^= KeyOf(from, moverMan) ^ KeyOf(to, moverKing);
     } else {
         key ^= KeyOf(from, moverMan) ^ KeyOf(to, moverMan);
@@ -228,20 +228,41 @@ void TCheckersBoard::CopyAndPlay(TGameBoard& source, int index) {
         const uint32_t bit = captured & (0u - captured);
         const TPosition pos = LowestPosition(bit);
         taken &= ~bit;
-        if ((pieces_.Kings & bit) != 0) {
-            pieces_.Kings &= ~bit;
+        if ((pieces.Kings & bit) != 0) {
+            pieces.Kings &= ~bit;
             key ^= KeyOf(pos, takenKing);
         } else {
             key ^= KeyOf(pos, takenMan);
         }
     }
-    hashKey_ = static_cast<int64_t>(key);
+    return key;
+}
+
+} // namespace
+
+void TCheckersBoard::PrefetchChild(const TPositionTable& table, int index) {
+    TPieces pieces = pieces_;
+    const uint64_t key = Play(pieces, Opponent(turn_), static_cast<uint64_t>(hashKey_), GetMoves()[index]);
+    table.Prefetch(static_cast<int64_t>(key));
+}
+
+void TCheckersBoard::CopyAndPlay(TGameBoard& source, int index) {
+    auto& parent = static_cast<TCheckersBoard&>(source);
+    const TCheckersMove& move = parent.GetMoves()[index];
+    movesValid_ = false;
+    pieces_ = parent.pieces_;
+    turn_ = Opponent(parent.turn_);
+    hashKey_ = static_cast<int64_t>(Play(pieces_, turn_, static_cast<uint64_t>(parent.hashKey_), move));
     assert(PiecesConsistent());
 }
 
 void TCheckersBoard::BeginSearch() {
     hashKey_ = CalcHashKey();
     TGameBoard::BeginSearch();
+}
+
+int TCheckersBoard::Search(int depth, uint32_t maxMemory, TAbortFlag* abortFlag) {
+    return SearchTree(*this, depth, maxMemory, abortFlag, searchNodes_);
 }
 
 void TCheckersBoard::SaveToStream(TStream& stream) {

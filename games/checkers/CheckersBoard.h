@@ -42,7 +42,7 @@ const uint64_t* CheckersHashKeys();
 // Bytes of the stream image: Turn, RedPieces, WhitePieces, Kings, ContinueFrom.
 constexpr int CheckersImageSize = 17;
 
-class TCheckersBoard : public TGameBoard {
+class TCheckersBoard final : public TGameBoard {
 public:
     TCheckersBoard();
 
@@ -77,7 +77,10 @@ public:
     int Evaluate() override;
     TPositionTable& GetPositionTable() override;
     void CopyAndPlay(TGameBoard& source, int index) override;
+    void PrefetchChild(const TPositionTable& table, int index) override;
     void BeginSearch() override;
+    // The framework's search on this class itself: no virtual call inside the tree.
+    int Search(int depth, uint32_t maxMemory, TAbortFlag* abortFlag) override;
     std::unique_ptr<TGameBoard> Create() const override {
         return std::make_unique<TCheckersBoard>();
     }

@@ -92,9 +92,10 @@ private:
         for (; landings != 0; landings &= landings - 1) {
             TPosition to = LowestPosition(landings);
             TPosition from = static_cast<TPosition>(to - delta);
-            TPosition over;
-            GetJumpedPosition(from, to, over);
-            const uint32_t overBit = PositionBit(over), toBit = PositionBit(to);
+            const uint32_t toBit = PositionBit(to);
+            uint32_t overBit = 0;
+            for (const TJump& jump : JumpTable[from])
+                overBit |= jump.Land == toBit ? jump.Over : 0;
             move_.Count = 2;
             move_.Path[0] = from;
             move_.Path[1] = to;

@@ -70,14 +70,6 @@ void TMoveList::AddJump(const TCheckersMove& move) {
     ++count_;
 }
 
-void TMoveList::AddSimpleMove(TPosition source, TPosition target) {
-    TCheckersMove& move = AppendSlot();
-    move.Count = 2;
-    move.Path[0] = source;
-    move.Path[1] = target;
-    move.Captured = 0;
-}
-
 void TMoveList::Restrict(const TCheckersMove& prefix) {
     assert(prefix.Count >= 1);
     const int cut = prefix.Count - 1;

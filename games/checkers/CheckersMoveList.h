@@ -73,7 +73,13 @@ public:
     void Clear() { count_ = 0; }
     // Inserts before the first shorter record: longest first, equal lengths in arrival order.
     void AddJump(const TCheckersMove& move);
-    void AddSimpleMove(TPosition source, TPosition target);
+    void AddSimpleMove(TPosition source, TPosition target) {
+        TCheckersMove& move = AppendSlot();
+        move.Count = 2;
+        move.Path[0] = source;
+        move.Path[1] = target;
+        move.Captured = 0;
+    }
 
     // Keeps the records that continue prefix (strictly longer, beginning with it), each cut
     // to begin at the prefix's last square; Captured is kept as it was.

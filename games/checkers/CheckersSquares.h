@@ -61,6 +61,24 @@ bool GetJumpedPosition(TPosition src, TPosition dst, TPosition& jmp);
 
 // Some piece of pieces has an opponent piece on a diagonal neighbour with an empty square
 // right behind it; looking down for direction >= 0, up for direction <= 0.
-bool CanCapture(uint32_t pieces, uint32_t opponent, uint32_t empty, int direction);
+constexpr bool CanCapture(uint32_t pieces, uint32_t opponent, uint32_t empty, int direction) {
+    // A jump is over a square of the other row parity onto one of the start's parity; the
+    // parity masks drop the shifts that would wrap across the left or right edge.
+    const uint32_t even = pieces & EvenRows, odd = pieces & OddRows;
+    uint32_t landing = 0;
+    if (direction >= 0) {
+        landing |= (((even >> 4) & OddRows & opponent) >> 3) & EvenRows;
+        landing |= (((even >> 5) & OddRows & opponent) >> 4) & EvenRows;
+        landing |= (((odd >> 3) & EvenRows & opponent) >> 4) & OddRows;
+        landing |= (((odd >> 4) & EvenRows & opponent) >> 5) & OddRows;
+    }
+    if (direction <= 0) {
+        landing |= (((even << 4) & OddRows & opponent) << 5) & EvenRows;
+        landing |= (((even << 3) & OddRows & opponent) << 4) & EvenRows;
+        landing |= (((odd << 5) & EvenRows & opponent) << 4) & OddRows;
+        landing |= (((odd << 4) & EvenRows & opponent) << 3) & OddRows;
+    }
+    return (landing & empty) != 0;
+}
 
 } // namespace checkers

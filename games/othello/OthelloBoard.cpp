@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "framework/AlphaBeta.h"
 #include "framework/PositionTable.h"
 #include "platform/core/Stream.h"
 
@@ -47,32 +48,20 @@ TOthelloUnit& Unit() {
     return unit;
 }
 
-constexpr std::array<uint8_t, 256> MakeByteBits() {
-    std::array<uint8_t, 256> bits{};
-    for (int b = 1; b < 256; ++b)
-        bits[static_cast<size_t>(b)] = static_cast<uint8_t>(bits[static_cast<size_t>(b & (b - 1))] + 1);
-    return bits;
-}
-constexpr std::array<uint8_t, 256> ByteBits = MakeByteBits();
-
-// Without a hardware instruction in the baseline instruction set, std::popcount is a library
-// call; the search counts bits at every node, so it looks them up a byte at a time.
-template <size_t... Byte> constexpr int CountBytes(uint64_t bits, std::index_sequence<Byte...>) {
-    return (ByteBits[(bits >> (8 * Byte)) & 0xFF] + ...);
-}
-constexpr int CountBits(uint64_t bits) { return CountBytes(bits, std::make_index_sequence<8>{}); }
-static_assert(CountBits(0) == 0 && CountBits(~uint64_t{0}) == 64 && CountBits(0x8100000000000081ull) == 4);
-
 // The key change of turning the discs of flipped, one table look-up per row.
-template <size_t... Row> uint64_t FlipKeyOfRows(uint64_t flipped, std::index_sequence<Row...>) {
-    return (flipKeys[Row][(flipped >> (8 * Row)) & 0xFF] ^ ...);
+inline uint64_t FlipKeyOf(uint64_t flipped) {
+    uint64_t key = 0;
+#pragma GCC unroll 8
+    for (int row = 0; row < 8; ++row)
+        key ^= flipKeys[row][(flipped >> (8 * row)) & 0xFF];
+    return key;
 }
 
 int Weight(uint64_t bits) {
     // 1, times 4 on rows 1 and 8, times 4 again on columns A and H: 1 + 3 on any edge
     // position, + 12 more on a corner.
-    return CountBits(bits) + 3 * CountBits(bits & (EdgeRows | EdgeColumns)) +
-           12 * CountBits(bits & EdgeRows & EdgeColumns);
+    return std::popcount(bits) + 3 * std::popcount(bits & (EdgeRows | EdgeColumns)) +
+           12 * std::popcount(bits & EdgeRows & EdgeColumns);
 }
 
 } // namespace
@@ -88,7 +77,7 @@ TOthelloBoard::TOthelloBoard() { Unit(); }
 
 bool TOthelloBoard::IsConsistent() const {
     return (pieces_.BlackPieces & pieces_.WhitePieces) == 0 &&
-           blackCount_ == CountBits(pieces_.BlackPieces) && whiteCount_ == CountBits(pieces_.WhitePieces);
+           blackCount_ == std::popcount(pieces_.BlackPieces) && whiteCount_ == std::popcount(pieces_.WhitePieces);
 }
 
 void TOthelloBoard::Changed() {
@@ -161,7 +150,8 @@ void TOthelloBoard::GenerateMoves() {
                                    : 0;
     cursorIndex_ = 0;
     cursorBits_ = targets_;
-    moveCount_ = CountBits(targets_);
+    childrenKnown_ = 0;
+    moveCount_ = std::popcount(targets_);
     if (moveCount_ == 0 && PlayerCanMove(pieces_, Opponent(turn_)))
         moveCount_ = 1;
 }
@@ -242,6 +232,28 @@ inline TOthelloMove TOthelloBoard::MoveAt(int index) {
     return TOthelloMove::Placement(std::countr_zero(bits));
 }
 
+inline bool TOthelloBoard::Placement(int index, int& pos, uint64_t& flipped, bool remember) {
+    GenerateMoves();
+    const uint64_t bit = index >= 0 && index < 64 ? PositionBit(index) : 0;
+    if ((childrenKnown_ & bit) != 0) {
+        pos = childPos_[index];
+        flipped = childFlips_[index];
+        return true;
+    }
+    const TOthelloMove move = MoveAt(index);
+    if (move.IsNull())
+        return false;
+    pos = move.Pos;
+    flipped = turn_ == plFirst ? FlippedBy(pos, pieces_.WhitePieces, pieces_.BlackPieces)
+                               : FlippedBy(pos, pieces_.BlackPieces, pieces_.WhitePieces);
+    if (remember) {
+        childPos_[index] = static_cast<uint8_t>(pos);
+        childFlips_[index] = flipped;
+        childrenKnown_ |= bit;
+    }
+    return true;
+}
+
 void TOthelloBoard::CopyAndPlay(TGameBoard& sourceBoard, int index) {
     // The search pairs positions of one game only.
     auto& source = static_cast<TOthelloBoard&>(sourceBoard);
@@ -253,20 +265,18 @@ void TOthelloBoard::CopyAndPlay(TGameBoard& sourceBoard, int index) {
     turn_ = Opponent(mover);
     uint64_t key = static_cast<uint64_t>(source.hashKey_) ^ SideKey;
 
-    source.GenerateMoves();
-    TOthelloMove move = source.MoveAt(index);
-    if (!move.IsNull()) {
+    int pos;
+    uint64_t flipped;
+    if (source.Placement(index, pos, flipped, false)) {
         bool white = mover == plFirst;
         uint64_t own = white ? pieces.WhitePieces : pieces.BlackPieces;
         uint64_t opp = white ? pieces.BlackPieces : pieces.WhitePieces;
-        int pos = move.Pos;
-        uint64_t flipped = FlippedBy(pos, own, opp);
         own |= PositionBit(pos) | flipped;
         opp &= ~flipped;
         pieces = white ? TPieces{opp, own} : TPieces{own, opp};
         key ^= hashKeys[2 * pos + mover - 1];
-        key ^= FlipKeyOfRows(flipped, std::make_index_sequence<8>{});
-        int n = CountBits(flipped);
+        key ^= FlipKeyOf(flipped);
+        int n = std::popcount(flipped);
         blackCount += white ? -n : n + 1;
         whiteCount += white ? n + 1 : -n;
     }
@@ -275,6 +285,19 @@ void TOthelloBoard::CopyAndPlay(TGameBoard& sourceBoard, int index) {
     whiteCount_ = static_cast<uint8_t>(whiteCount);
     hashKey_ = static_cast<int64_t>(key);
     assert(IsConsistent());
+}
+
+void TOthelloBoard::PrefetchChild(const TPositionTable& table, int index) {
+    uint64_t key = static_cast<uint64_t>(hashKey_) ^ SideKey;
+    int pos;
+    uint64_t flipped;
+    if (Placement(index, pos, flipped, true))
+        key ^= hashKeys[2 * pos + turn_ - 1] ^ FlipKeyOf(flipped);
+    table.Prefetch(static_cast<int64_t>(key));
+}
+
+int TOthelloBoard::Search(int depth, uint32_t maxMemory, TAbortFlag* abortFlag) {
+    return SearchTree(*this, depth, maxMemory, abortFlag, searchNodes_);
 }
 
 void TOthelloBoard::SaveToStream(TStream& stream) {

@@ -45,7 +45,10 @@ public:
     int Evaluate() override;
     TPositionTable& GetPositionTable() override { return OthelloPositionTable(); }
     void CopyAndPlay(TGameBoard& source, int index) override;
+    void PrefetchChild(const TPositionTable& table, int index) override;
     void BeginSearch() override;
+    // The framework's search on this class itself: no virtual call inside the tree.
+    int Search(int depth, uint32_t maxMemory, TAbortFlag* abortFlag) override;
     std::unique_ptr<TGameBoard> Create() const override { return std::make_unique<TOthelloBoard>(); }
     void SaveToStream(TStream& stream) override;
     // Refuses a damaged image (short, Turn above 2, a square in both bitboards, counts that
@@ -97,6 +100,15 @@ private:
     // The search asks for the entries in order: the last entry read, as the targets from it on.
     int cursorIndex_ = 0;
     uint64_t cursorBits_ = 0;
+    // The position and turned discs of move i, where bit i of childrenKnown_ is set: worked
+    // out by PrefetchChild for the child's key, then taken by CopyAndPlay. Valid while the
+    // move list is.
+    uint64_t childFlips_[64];
+    uint8_t childPos_[64];
+    uint64_t childrenKnown_ = 0;
+    // False for a pass; else the placement of move index and the discs it turns, kept for
+    // CopyAndPlay when remember is set.
+    bool Placement(int index, int& pos, uint64_t& flipped, bool remember);
     uint8_t blackCount_ = 0;
     uint8_t whiteCount_ = 0;
     int64_t hashKey_ = 0;

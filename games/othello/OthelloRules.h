@@ -12,10 +12,8 @@
 #include <bit>
 #include <cassert>
 #include <cstdint>
-#include <iterator>
 #include <memory>
 #include <string>
-#include <utility>
 
 #include "framework/Primitives.h"
 
@@ -64,20 +62,19 @@ static_assert(sizeof(TOthelloMove) == 2);
 struct TDirection {
     bool ShiftLeft;     // toward higher ordinals
     uint8_t Shift;      // 1, 7, 8 or 9
-    uint64_t StartMask; // positions from which two steps stay on the board
     uint64_t StepMask;  // positions from which one more step stays on the board
 };
 
 // The order of this table is the order of every walk, and so of flips and capture events.
 inline constexpr TDirection Directions[8] = {
-    {true, 1, 0x3F3F3F3F3F3F3F3Full, 0x7F7F7F7F7F7F7F7Full},  // toward column H
-    {false, 1, 0xFCFCFCFCFCFCFCFCull, 0xFEFEFEFEFEFEFEFEull}, // toward column A
-    {true, 8, 0x0000FFFFFFFFFFFFull, 0x00FFFFFFFFFFFFFFull},  // toward row 8
-    {false, 8, 0xFFFFFFFFFFFF0000ull, 0xFFFFFFFFFFFFFF00ull}, // toward row 1
-    {true, 9, 0x00003F3F3F3F3F3Full, 0x007F7F7F7F7F7F7Full},  // toward H8
-    {false, 9, 0xFCFCFCFCFCFC0000ull, 0xFEFEFEFEFEFEFE00ull}, // toward A1
-    {true, 7, 0x0000FCFCFCFCFCFCull, 0x00FEFEFEFEFEFEFEull},  // toward A8
-    {false, 7, 0x3F3F3F3F3F3F0000ull, 0x7F7F7F7F7F7F7F00ull}, // toward H1
+    {true, 1, 0x7F7F7F7F7F7F7F7Full},  // toward column H
+    {false, 1, 0xFEFEFEFEFEFEFEFEull}, // toward column A
+    {true, 8, 0x00FFFFFFFFFFFFFFull},  // toward row 8
+    {false, 8, 0xFFFFFFFFFFFFFF00ull}, // toward row 1
+    {true, 9, 0x007F7F7F7F7F7F7Full},  // toward H8
+    {false, 9, 0xFEFEFEFEFEFEFE00ull}, // toward A1
+    {true, 7, 0x00FEFEFEFEFEFEFEull},  // toward A8
+    {false, 7, 0x7F7F7F7F7F7F7F00ull}, // toward H1
 };
 
 constexpr uint64_t ShiftBy(const TDirection& d, uint64_t bits) {
@@ -119,14 +116,6 @@ inline void ForEachFlip(int pos, uint64_t mover, uint64_t opponent, Flip&& flip)
 
 namespace othello_detail {
 
-// Calls step.template operator()<D>() for every direction; the directions are constants, so
-// the eight fills compile to straight-line shifts and masks that run side by side.
-template <typename Step> constexpr void ForEachDirection(Step&& step) {
-    [&]<size_t... D>(std::index_sequence<D...>) {
-        (step.template operator()<D>(), ...);
-    }(std::make_index_sequence<std::size(Directions)>{});
-}
-
 // Rays[p][d]: the positions from p outward in direction d, p itself left out.
 using TRays = std::array<std::array<uint64_t, 8>, 64>;
 constexpr TRays MakeRays() {
@@ -143,26 +132,23 @@ inline constexpr TRays Rays = MakeRays();
 
 // The set of discs a placement at pos turns: the flip walk's set without its order, read from
 // the ray of each direction: the ray's first position that is not an opponent disc must hold
-// a mover's disc, and the positions before it flip.
+// a mover's disc, and the positions before it flip. Rays toward higher ordinals meet that
+// position at their lowest bit, the others at their highest.
 inline uint64_t FlippedBy(int pos, uint64_t mover, uint64_t opponent) {
     const auto& rays = othello_detail::Rays[static_cast<size_t>(pos)];
+    static_assert(Directions[0].ShiftLeft && !Directions[1].ShiftLeft, "directions come in pairs, up first");
     uint64_t flipped = 0;
-    othello_detail::ForEachDirection([&]<size_t D>() {
-        uint64_t ray = rays[D];
-        uint64_t stops = ray & ~opponent;
-        uint64_t first, before;
-        if constexpr (Directions[D].ShiftLeft) {
-            first = stops & (0 - stops); // the nearest stop has the lowest ordinal
-            before = first - 1;
-        } else {
-            // Here the highest; with no stop at all, bit 0 stands in, and it is either off
-            // the ray or an opponent disc.
-            first = (uint64_t{1} << 63 >> std::countl_zero(stops | 1)) & ray;
-            before = ~((first << 1) - 1);
-        }
-        uint64_t bracketed = 0 - static_cast<uint64_t>((first & mover) != 0);
-        flipped |= ray & before & bracketed;
-    });
+#pragma GCC unroll 4
+    for (size_t d = 0; d < 8; d += 2) {
+        const uint64_t up = rays[d], down = rays[d + 1];
+        const uint64_t upStops = up & ~opponent, downStops = down & ~opponent;
+        const uint64_t upFirst = upStops & (0 - upStops);
+        // With no stop downward, bit 0 stands in; it is either off the ray or an opponent disc.
+        const uint64_t downFirst = (uint64_t{1} << 63 >> std::countl_zero(downStops | 1)) & down;
+        // Masks, not branches: whether a run is bracketed cannot be predicted.
+        flipped |= (upFirst - 1) & up & (0 - static_cast<uint64_t>((upFirst & mover) != 0));
+        flipped |= (0 - (downFirst << 1)) & down & (0 - static_cast<uint64_t>((downFirst & mover) != 0));
+    }
     return flipped;
 }
 

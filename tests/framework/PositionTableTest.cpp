@@ -2,6 +2,8 @@
 
 #include "framework/PositionTable.h"
 
+#include <fstream>
+
 namespace {
 constexpr uint32_t DefaultMemory = 1048576;
 constexpr uint32_t WholeLimit = (DefaultMemory + 13) / 14; // 74899 entries
@@ -157,4 +159,44 @@ TEST(PositionTableTest, UnsizedTableAnswersNothing) {
     table.Store(1, bkExact, 5, 3, 0);
     EXPECT_FALSE(table.Lookup(0, -1, 1, 5, score, move));
     EXPECT_EQ(table.Count(), 0u);
+}
+
+TEST(PositionTableTest, SlotIsTheFoldedKeyModuloTheCount) {
+    // From one entry to the programs' default (30678338 entries, left untouched).
+    for (uint32_t count : {1u, 2u, 3u, 7u, 16u, 65536u, WholeLimit, 30678337u, 30678338u}) {
+        TPositionTable table;
+        table.SetCount(count);
+        uint64_t x = 0x9E3779B97F4A7C15ull;
+        for (uint32_t folded : {0u, 1u, count - 1, count, count + 1, 0xFFFFFFFFu, 0xFFFFFFFEu}) {
+            const int64_t key = KeyOf(0, folded);
+            ASSERT_EQ(table.SlotIndex(key), folded % count) << folded << " mod " << count;
+        }
+        for (int i = 0; i < 10000; ++i) {
+            x = x * 6364136223846793005ull + 1442695040888963407ull;
+            const auto hi = static_cast<uint32_t>(x >> 32), lo = static_cast<uint32_t>(x);
+            ASSERT_EQ(table.SlotIndex(KeyOf(hi, lo)), (hi ^ lo) % count) << hi << " " << lo;
+        }
+    }
+}
+
+namespace {
+// Resident bytes of this process, from the system's page count.
+uint64_t ResidentBytes() {
+    std::ifstream statm("/proc/self/statm");
+    uint64_t size = 0, resident = 0;
+    statm >> size >> resident;
+    return resident * 4096;
+}
+} // namespace
+
+TEST(PositionTableTest, SizingTouchesNoPageOfTheBlock) {
+    // The programs' default: 429 MB of empty entries, which must cost no loop over them
+    // (the window waits for the sizing), so none of its pages is resident yet.
+    TPositionTable table;
+    const uint64_t before = ResidentBytes();
+    table.SetSize(429496730);
+    EXPECT_LT(ResidentBytes() - before, 16u << 20);
+    int score = 0, move = -1;
+    EXPECT_FALSE(table.Lookup(0, -100, 100, KeyOf(123, 456), score, move));
+    EXPECT_EQ(+table.EntryOf(KeyOf(7, 9)).DepthBound, 0);
 }

@@ -135,3 +135,34 @@ TEST(OthelloRules, MoveListGrowsBy32AndLooksUpMoves) {
     list.Generate(TPieces{Bits({E4, D5}), Bits({D4, E5})}, plNobody);
     EXPECT_EQ(list.Count(), 0);
 }
+
+// The bit-parallel targets and flips against the walk, on random boards of every density.
+TEST(OthelloRules, FastTargetsAndFlipsAgreeWithTheWalk) {
+    uint64_t x = 0x243F6A8885A308D3ull;
+    auto next = [&x] {
+        x ^= x << 13;
+        x ^= x >> 7;
+        x ^= x << 17;
+        return x;
+    };
+    for (int i = 0; i < 20000; ++i) {
+        uint64_t occupied = next() | next(); // about three quarters full
+        if (i % 3 == 1)
+            occupied &= next();
+        else if (i % 3 == 2)
+            occupied |= next();
+        const uint64_t own = occupied & next(), opponent = occupied & ~own;
+        uint64_t walked = 0;
+        for (int pos = 0; pos < 64; ++pos) {
+            if ((occupied & PositionBit(pos)) != 0)
+                continue;
+            uint64_t flips = 0;
+            ForEachFlip(pos, own, opponent, [&](int q) { flips |= PositionBit(q); });
+            ASSERT_EQ(FlippedBy(pos, own, opponent), flips) << own << " " << opponent << " " << pos;
+            if (flips != 0)
+                walked |= PositionBit(pos);
+        }
+        ASSERT_EQ(LegalMoveTargets(own, opponent), walked) << own << " " << opponent;
+        ASSERT_EQ(HasLegalMove(own, opponent), walked != 0) << own << " " << opponent;
+    }
+}
