@@ -4,8 +4,8 @@
 #include "games/othello/OthelloBoard.h"
 
 const TPerftGame PerftGames[] = {
-    {"othello", GameBoardClassOf<TOthelloBoard>()},
+    PerftGameOf<TOthelloBoard>("othello"),
     // A move is a whole turn; every capture path of the move list counts on its own.
-    {"checkers", GameBoardClassOf<checkers::TCheckersBoard>()},
+    PerftGameOf<checkers::TCheckersBoard>("checkers"),
 };
 const int PerftGameCount = static_cast<int>(std::size(PerftGames));

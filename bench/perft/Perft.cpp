@@ -9,7 +9,6 @@
 #include <string_view>
 
 #include "bench/perft/Games.h"
-#include "bench/perft/PerftCount.h"
 
 namespace {
 
@@ -68,11 +67,11 @@ int main(int argc, char** argv) {
     if (turn >= 0)
         root->SetTurn(static_cast<TPlayer>(turn));
     root->BeginSearch();
-    TPerft perft(*root, depth);
+    TPerftCounter count = game->MakeCounter(*root, depth);
 
     for (int d = 1; d <= depth; ++d) {
         auto start = std::chrono::steady_clock::now();
-        uint64_t paths = perft.Count(d, bulk);
+        uint64_t paths = count(d, bulk);
         double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         double rate = seconds > 0 ? static_cast<double>(paths) / seconds / 1e6 : 0.0;
         std::printf("perft %d %llu %.3f %.1f\n", d, static_cast<unsigned long long>(paths), seconds, rate);

@@ -141,6 +141,7 @@ void TCheckersBoard::Changed() {
     if (!inStep_) {
         continueFrom_ = 0;
         movesValid_ = false;
+        simpleCount_ = -1;
     }
     TGameBoard::Changed();
 }
@@ -148,6 +149,7 @@ void TCheckersBoard::Changed() {
 void TCheckersBoard::TurnChanged() {
     continueFrom_ = 0;
     movesValid_ = false;
+    simpleCount_ = -1;
     TGameBoard::TurnChanged();
 }
 
@@ -250,6 +252,7 @@ void TCheckersBoard::CopyAndPlay(TGameBoard& source, int index) {
     auto& parent = static_cast<TCheckersBoard&>(source);
     const TCheckersMove& move = parent.GetMoves()[index];
     movesValid_ = false;
+    simpleCount_ = -1;
     pieces_ = parent.pieces_;
     turn_ = Opponent(parent.turn_);
     hashKey_ = static_cast<int64_t>(Play(pieces_, turn_, static_cast<uint64_t>(parent.hashKey_), move));
@@ -355,7 +358,7 @@ bool TCheckersBoard::MakeMove(int index) {
     if (index < 0 || index >= GetMoveCount())
         return false;
     TCheckersMove move;
-    moves_.GetMove(index, move);
+    GetMoves().GetMove(index, move);
     return PlayMove(move);
 }
 

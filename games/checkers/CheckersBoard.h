@@ -69,7 +69,15 @@ public:
     void Changed() override;
     void TurnChanged() override;
     int GetPieceKinds() override { return 2; }
-    int GetMoveCount() override { return GetMoves().Count(); }
+    // The list is built only when a move is asked for: without a capture, or a capture in
+    // progress loaded, the count comes from the move masks alone.
+    int GetMoveCount() override {
+        if (movesValid_)
+            return moves_.Count();
+        if (simpleCount_ < 0 && pendingContinue_ == 0)
+            simpleCount_ = TMoveList::SimpleMoveCount(pieces_, turn_);
+        return simpleCount_ >= 0 ? simpleCount_ : GetMoves().Count();
+    }
     std::string GetAsText() override;
     void SetAsText(const std::string& value) override;
     int GetBranchingFactor() override { return 4; }
@@ -113,6 +121,8 @@ private:
     bool inStep_ = false;
     int64_t hashKey_ = 0;
     bool movesValid_ = false;
+    // While the list is not valid: the simple moves' count, -1 when not known or a capture exists.
+    int simpleCount_ = -1;
     uint32_t continueFrom_ = 0;
     uint32_t pendingContinue_ = 0;
     // What the pending continuation was loaded with: it belongs to that position only.

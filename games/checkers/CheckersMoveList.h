@@ -65,6 +65,9 @@ public:
     // when a capture exists, only capture sequences, longest first (kings' before men's among
     // equal lengths); otherwise the simple moves. Any other player gives an empty list.
     void Generate(const TPieces& pieces, TPlayer player);
+    // The length of that list when it holds simple moves, without building it; -1 when a
+    // capture exists.
+    static int SimpleMoveCount(const TPieces& pieces, TPlayer player);
 
     // Keeps the first min(Count, newCapacity) records; 0 frees the storage.
     void SetCapacity(int newCapacity);

@@ -14,6 +14,11 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+// The flips of a placement take vector instructions where the target machine has them.
+#if defined(__AVX512VL__) && defined(__AVX512CD__)
+#define OTHELLO_VECTOR_FLIPS 1
+#include <immintrin.h>
+#endif
 
 #include "framework/Primitives.h"
 
@@ -134,7 +139,7 @@ inline constexpr TRays Rays = MakeRays();
 // the ray of each direction: the ray's first position that is not an opponent disc must hold
 // a mover's disc, and the positions before it flip. Rays toward higher ordinals meet that
 // position at their lowest bit, the others at their highest.
-inline uint64_t FlippedBy(int pos, uint64_t mover, uint64_t opponent) {
+inline uint64_t FlippedByScalar(int pos, uint64_t mover, uint64_t opponent) {
     const auto& rays = othello_detail::Rays[static_cast<size_t>(pos)];
     static_assert(Directions[0].ShiftLeft && !Directions[1].ShiftLeft, "directions come in pairs, up first");
     uint64_t flipped = 0;
@@ -151,6 +156,51 @@ inline uint64_t FlippedBy(int pos, uint64_t mover, uint64_t opponent) {
     }
     return flipped;
 }
+
+#ifdef OTHELLO_VECTOR_FLIPS
+namespace othello_detail {
+
+// The rays of a position as two rows of four lanes: the upward directions, then the downward.
+struct alignas(64) TRayLanes {
+    uint64_t Up[4];
+    uint64_t Down[4];
+};
+constexpr std::array<TRayLanes, 64> MakeRayLanes() {
+    std::array<TRayLanes, 64> lanes{};
+    for (size_t p = 0; p < 64; ++p)
+        for (size_t d = 0; d < 4; ++d) {
+            lanes[p].Up[d] = Rays[p][2 * d];
+            lanes[p].Down[d] = Rays[p][2 * d + 1];
+        }
+    return lanes;
+}
+inline constexpr std::array<TRayLanes, 64> RayLanes = MakeRayLanes();
+
+} // namespace othello_detail
+
+// FlippedByScalar with the four upward and the four downward directions one vector each.
+inline uint64_t FlippedBy(int pos, uint64_t mover, uint64_t opponent) {
+    const auto& lanes = othello_detail::RayLanes[static_cast<size_t>(pos)];
+    const __m256i up = _mm256_load_si256(reinterpret_cast<const __m256i*>(lanes.Up));
+    const __m256i down = _mm256_load_si256(reinterpret_cast<const __m256i*>(lanes.Down));
+    const __m256i own = _mm256_set1_epi64x(static_cast<int64_t>(mover));
+    const __m256i opp = _mm256_set1_epi64x(static_cast<int64_t>(opponent));
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i upStops = _mm256_andnot_si256(opp, up);
+    const __m256i upFirst = _mm256_and_si256(upStops, _mm256_sub_epi64(zero, upStops));
+    const __m256i upRun = _mm256_and_si256(_mm256_add_epi64(upFirst, _mm256_set1_epi64x(-1)), up);
+    const __m256i downStops = _mm256_or_si256(_mm256_andnot_si256(opp, down), _mm256_set1_epi64x(1));
+    const __m256i downFirst = _mm256_and_si256(
+        _mm256_srlv_epi64(_mm256_set1_epi64x(INT64_MIN), _mm256_lzcnt_epi64(downStops)), down);
+    const __m256i downRun = _mm256_and_si256(_mm256_sub_epi64(zero, _mm256_add_epi64(downFirst, downFirst)), down);
+    const __m256i flipped = _mm256_or_si256(_mm256_maskz_mov_epi64(_mm256_test_epi64_mask(upFirst, own), upRun),
+                                            _mm256_maskz_mov_epi64(_mm256_test_epi64_mask(downFirst, own), downRun));
+    const __m128i half = _mm_or_si128(_mm256_castsi256_si128(flipped), _mm256_extracti128_si256(flipped, 1));
+    return static_cast<uint64_t>(_mm_cvtsi128_si64(_mm_or_si128(half, _mm_unpackhi_epi64(half, half))));
+}
+#else
+inline uint64_t FlippedBy(int pos, uint64_t mover, uint64_t opponent) { return FlippedByScalar(pos, mover, opponent); }
+#endif
 
 // The legal moves of one position. Keeps its buffer between generations and grows it by
 // 32 entries at a time, so a position object nearly never allocates.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "bench/perft/PerftCount.h"
 #include "games/checkers/CheckersBoard.h"
 #include "support/CheckersTestSupport.h"
@@ -236,4 +238,26 @@ TEST(CheckersKeysTest, UnitKeysComeFromTheFixedSeed) {
     EXPECT_EQ(board.CalcHashKey(), static_cast<int64_t>(key));
     board.SetTurn(plWhite);
     EXPECT_EQ(board.CalcHashKey(), static_cast<int64_t>(key ^ SideKey));
+}
+
+// The count without a list against the list, on random positions of every density, kings
+// anywhere, for both sides and for nobody.
+TEST(CheckersRulesTest, SimpleMoveCountAgreesWithTheList) {
+    std::mt19937 random(9127);
+    TMoveList list;
+    int simple = 0, captures = 0;
+    for (int trial = 0; trial < 20000; ++trial) {
+        const uint32_t occupied = static_cast<uint32_t>(random()) & static_cast<uint32_t>(random() | random());
+        const uint32_t red = occupied & static_cast<uint32_t>(random());
+        const TPieces pieces{red, occupied & ~red, occupied & static_cast<uint32_t>(random() & random())};
+        for (TPlayer player : {plRed, plWhite, plNobody}) {
+            list.Generate(pieces, player);
+            const bool capture = list.Count() > 0 && list[0].Captured != 0;
+            (capture ? captures : simple) += 1;
+            ASSERT_EQ(TMoveList::SimpleMoveCount(pieces, player), capture ? -1 : list.Count())
+                << pieces.RedPieces << " " << pieces.WhitePieces << " " << pieces.Kings << " " << int{player};
+        }
+    }
+    EXPECT_GT(captures, 1000);
+    EXPECT_GT(simple, 1000);
 }
