@@ -118,7 +118,10 @@ uint32_t TCheckersBoard::PendingContinue() const {
 void TCheckersBoard::GenerateMoves() {
     movesValid_ = true;
     assert(PiecesConsistent());
-    moves_.Generate(pieces_, turn_);
+    if (simpleCount_ == UnknownCount)
+        moves_.Generate(pieces_, turn_);
+    else
+        moves_.Generate(pieces_, turn_, simpleCount_ == CaptureCount);
     if (const uint32_t pending = PendingContinue(); pending != 0) {
         moves_.RestrictToSource(static_cast<TPosition>(pending & 0xFF));
         // The list now holds a capture in progress; saving or copying it must say so, or
@@ -141,7 +144,7 @@ void TCheckersBoard::Changed() {
     if (!inStep_) {
         continueFrom_ = 0;
         movesValid_ = false;
-        simpleCount_ = -1;
+        simpleCount_ = UnknownCount;
     }
     TGameBoard::Changed();
 }
@@ -149,7 +152,7 @@ void TCheckersBoard::Changed() {
 void TCheckersBoard::TurnChanged() {
     continueFrom_ = 0;
     movesValid_ = false;
-    simpleCount_ = -1;
+    simpleCount_ = UnknownCount;
     TGameBoard::TurnChanged();
 }
 
@@ -252,7 +255,7 @@ void TCheckersBoard::CopyAndPlay(TGameBoard& source, int index) {
     auto& parent = static_cast<TCheckersBoard&>(source);
     const TCheckersMove& move = parent.GetMoves()[index];
     movesValid_ = false;
-    simpleCount_ = -1;
+    simpleCount_ = UnknownCount;
     pieces_ = parent.pieces_;
     turn_ = Opponent(parent.turn_);
     hashKey_ = static_cast<int64_t>(Play(pieces_, turn_, static_cast<uint64_t>(parent.hashKey_), move));

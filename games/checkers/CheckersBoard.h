@@ -74,8 +74,10 @@ public:
     int GetMoveCount() override {
         if (movesValid_)
             return moves_.Count();
-        if (simpleCount_ < 0 && pendingContinue_ == 0)
-            simpleCount_ = TMoveList::SimpleMoveCount(pieces_, turn_);
+        if (simpleCount_ == UnknownCount && pendingContinue_ == 0) {
+            const int count = TMoveList::SimpleMoveCount(pieces_, turn_);
+            simpleCount_ = count >= 0 ? count : CaptureCount;
+        }
         return simpleCount_ >= 0 ? simpleCount_ : GetMoves().Count();
     }
     std::string GetAsText() override;
@@ -121,8 +123,10 @@ private:
     bool inStep_ = false;
     int64_t hashKey_ = 0;
     bool movesValid_ = false;
-    // While the list is not valid: the simple moves' count, -1 when not known or a capture exists.
-    int simpleCount_ = -1;
+    // While the list is not valid: the simple moves' count, or one of these two; a list built
+    // after a count skips the test for a capture.
+    static constexpr int UnknownCount = -1, CaptureCount = -2;
+    int simpleCount_ = UnknownCount;
     uint32_t continueFrom_ = 0;
     uint32_t pendingContinue_ = 0;
     // What the pending continuation was loaded with: it belongs to that position only.

@@ -45,10 +45,15 @@ public:
     explicit TMoveGenerator(TMoveList& list) : list_(list) {}
 
     void Generate(uint32_t own, uint32_t opponent, uint32_t kings, int forward) {
+        const uint32_t empty = ~(own | opponent), ownKings = own & kings;
+        Generate(own, opponent, kings, forward,
+                 CanCapture(own, opponent, empty, forward) ||
+                     (ownKings != 0 && CanCapture(ownKings, opponent, empty, -forward)));
+    }
+
+    void Generate(uint32_t own, uint32_t opponent, uint32_t kings, int forward, bool capture) {
         const uint32_t empty = ~(own | opponent);
         const uint32_t ownKings = own & kings, ownMen = own & ~kings;
-        const bool capture = CanCapture(own, opponent, empty, forward) ||
-                             (ownKings != 0 && CanCapture(ownKings, opponent, empty, -forward));
         if (capture) {
             if (ownKings != 0)
                 GenerateJumps(ownKings, opponent, empty, 0);
@@ -195,6 +200,15 @@ void TMoveList::Generate(const TPieces& pieces, TPlayer player) {
         generator.Generate(pieces.RedPieces, pieces.WhitePieces, pieces.Kings, 1);
     else if (player == plFirst)
         generator.Generate(pieces.WhitePieces, pieces.RedPieces, pieces.Kings, -1);
+}
+
+void TMoveList::Generate(const TPieces& pieces, TPlayer player, bool capture) {
+    Clear();
+    TMoveGenerator generator(*this);
+    if (player == plSecond)
+        generator.Generate(pieces.RedPieces, pieces.WhitePieces, pieces.Kings, 1, capture);
+    else if (player == plFirst)
+        generator.Generate(pieces.WhitePieces, pieces.RedPieces, pieces.Kings, -1, capture);
 }
 
 } // namespace checkers

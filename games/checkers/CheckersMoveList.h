@@ -65,6 +65,9 @@ public:
     // when a capture exists, only capture sequences, longest first (kings' before men's among
     // equal lengths); otherwise the simple moves. Any other player gives an empty list.
     void Generate(const TPieces& pieces, TPlayer player);
+    // The same list for a position already known to have a capture (or none): the test for
+    // one is not made again.
+    void Generate(const TPieces& pieces, TPlayer player, bool capture);
     // The length of that list when it holds simple moves, without building it; -1 when a
     // capture exists.
     static int SimpleMoveCount(const TPieces& pieces, TPlayer player);

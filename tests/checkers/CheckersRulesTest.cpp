@@ -261,3 +261,23 @@ TEST(CheckersRulesTest, SimpleMoveCountAgreesWithTheList) {
     EXPECT_GT(captures, 1000);
     EXPECT_GT(simple, 1000);
 }
+
+// The list built with the capture test's answer given is the list built without it.
+TEST(CheckersRulesTest, ListWithKnownCaptureIsTheSame) {
+    std::mt19937 random(4411);
+    TMoveList full, known;
+    for (int trial = 0; trial < 20000; ++trial) {
+        const uint32_t occupied = static_cast<uint32_t>(random()) & static_cast<uint32_t>(random() | random());
+        const uint32_t red = occupied & static_cast<uint32_t>(random());
+        const TPieces pieces{red, occupied & ~red, occupied & static_cast<uint32_t>(random() & random())};
+        for (TPlayer player : {plRed, plWhite}) {
+            full.Generate(pieces, player);
+            known.Generate(pieces, player, TMoveList::SimpleMoveCount(pieces, player) < 0);
+            ASSERT_EQ(known.Count(), full.Count()) << trial;
+            for (int i = 0; i < full.Count(); ++i) {
+                ASSERT_TRUE(known[i].SamePath(full[i])) << trial << " " << i;
+                ASSERT_EQ(known[i].Captured, full[i].Captured) << trial << " " << i;
+            }
+        }
+    }
+}
