@@ -276,7 +276,7 @@ TEST(CheckersRulesTest, ListWithKnownCaptureIsTheSame) {
             ASSERT_EQ(known.Count(), full.Count()) << trial;
             for (int i = 0; i < full.Count(); ++i) {
                 ASSERT_TRUE(known[i].SamePath(full[i])) << trial << " " << i;
-                ASSERT_EQ(known[i].Captured, full[i].Captured) << trial << " " << i;
+                ASSERT_EQ(uint32_t{known[i].Captured}, uint32_t{full[i].Captured}) << trial << " " << i;
             }
         }
     }
