@@ -11,7 +11,5 @@ TSettingsTable THopstoneSettings::Table() {
         {QStringLiteral("Animate Moves"), &AnimateMoves},
         {QStringLiteral("Auto Complete Selection"), &AutoCompleteSelection},
         {QStringLiteral("Auto Play Selection"), &AutoPlaySelection},
-        {QStringLiteral("Enable Sounds"), &EnableSounds},
-        {QStringLiteral("Max Memory"), &MaxMemory},
     });
 }

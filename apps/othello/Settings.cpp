@@ -5,7 +5,5 @@ TSettingsTable TFlipstoneSettings::Table() {
         {QStringLiteral("Mark Selectable Positions"), &MarkSelectablePositions},
         {QStringLiteral("Board Angle"), &BoardAngle},
         {QStringLiteral("Board Square Size"), &BoardSquareSize},
-        {QStringLiteral("Enable Sounds"), &EnableSounds},
-        {QStringLiteral("Max Memory"), &MaxMemory},
     });
 }

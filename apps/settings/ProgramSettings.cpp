@@ -11,6 +11,8 @@ TSettingsTable SharedSettingsTable(TSharedSettings& s, std::initializer_list<TSe
         {QStringLiteral("Search Depth"), &s.SearchDepth},
     };
     table.insert(table.end(), rest);
+    table.push_back({QStringLiteral("Enable Sounds"), &s.EnableSounds});
+    table.push_back({QStringLiteral("Max Memory"), &s.MaxMemory});
     return table;
 }
 

@@ -31,5 +31,6 @@ struct TSharedSettings {
     virtual TSettingsTable Table() = 0;
 };
 
-// The seven values both programs begin with, then the program's own in its order.
+// The seven values both programs begin with, the program's own in its order, then the two
+// both end with ("Enable Sounds", "Max Memory").
 TSettingsTable SharedSettingsTable(TSharedSettings& s, std::initializer_list<TSettingEntry> rest);
