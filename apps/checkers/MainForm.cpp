@@ -57,8 +57,6 @@ void TMainForm::BindProgramEvents() {
     };
 }
 
-std::string TMainForm::GetGameRecordText(IGameRecordSource& game) { return ::GetGameRecordText(game); }
-
 uint8_t TMainForm::PieceAt(int pos) { return checkers_->GetPiece(static_cast<TPosition>(pos)); }
 
 void TMainForm::PlacePiece(int pos, uint8_t value) {

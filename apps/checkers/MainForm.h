@@ -26,7 +26,6 @@ public:
 protected:
     TGameBoardControl* CreateGame(QWidget* host) override;
     void BindProgramEvents() override;
-    std::string GetGameRecordText(IGameRecordSource& game) override;
     void SelectMoveIndex(int index) override { checkers_->SelectMoveIndex(index); }
     uint8_t PieceAt(int pos) override;
     void PlacePiece(int pos, uint8_t value) override;

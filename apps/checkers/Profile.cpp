@@ -49,6 +49,7 @@ TProgramProfile MakeProfile() {
                      {"ViewInvertSquares"}, {MenuSeparator}, {"ViewCoordinates"},
                      {"ViewSelectablePositions"}, {MenuSeparator}, {"ViewAnimationMoves"},
                      {MenuSeparator}, {"ViewFullScreen"}},
+        .RecordHeader = GameRecordHeader,
         .ExtraActions =
             {
                 {"ViewInvertSquares", "View", "Invert Squares", {}, "", -1, Check, false},

@@ -53,8 +53,6 @@ void TMainForm::BindProgramEvents() {
     othello_->OnPositionClick = [this](TOthello*, int pos, bool& handled) { GamePositionClick(pos, handled); };
 }
 
-std::string TMainForm::GetGameRecordText(IGameRecordSource& game) { return ::GetGameRecordText(game); }
-
 std::unique_ptr<TSharedSettings> TMainForm::NewSettings() { return std::make_unique<TFlipstoneSettings>(); }
 
 uint32_t TMainForm::GetPieceCount(TPlayer player) {

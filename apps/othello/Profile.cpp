@@ -1,5 +1,6 @@
 #include "apps/othello/Profile.h"
 
+#include "apps/othello/GameRecord.h"
 #include "apps/othello/HelpAddresses.h"
 #include "apps/othello/MainConstants.h"
 #include "games/othello/OthelloBoard.h"
@@ -44,6 +45,7 @@ TProgramProfile MakeProfile() {
         .ViewMenu = {{"ViewToolbar"}, {MenuSeparator}, BoardSizeMenu(), BoardAngleMenu(),
                      {MenuSeparator}, {"ViewSelectablePositions"}, {MenuSeparator},
                      {"ViewFullScreen"}},
+        .RecordHeader = GameRecordHeader,
         .ExtraActions = {},
     };
 }

@@ -858,7 +858,7 @@ QString TMainFormBase::WriteGameLog(const std::string& record) {
 
 void TMainFormBase::GameEnded(IGameRecordSource& game, uint8_t computerPlayer) {
     RunGameEnded({
-        [&] { WriteGameLog(GetGameRecordText(game)); },
+        [&] { WriteGameLog(GameRecordText(profile_.RecordHeader(game), game)); },
         [](std::exception_ptr error) { Application().HandleException(error); },
         [&] { return TGameFinishDialog::Execute(game.GetWinner(), computerPlayer); },
         [this] { Action(QStringLiteral("GameNew"))->Execute(); },
@@ -954,7 +954,8 @@ uint32_t TMainFormBase::GetPieceCount(TPlayer) { return 0; }
 QPixmap TMainFormBase::PieceImage(int index) const { return CellOf(pieceImages_, index); }
 
 void TMainFormBase::CopyGameRecord(IGameRecordSource& game) {
-    QGuiApplication::clipboard()->setText(QString::fromStdString(GetGameRecordText(game)));
+    QGuiApplication::clipboard()->setText(
+        QString::fromStdString(GameRecordText(profile_.RecordHeader(game), game)));
 }
 
 // ---- The board's events ----------------------------------------------------------------

@@ -124,8 +124,6 @@ protected:
     virtual TGameBoardControl* CreateGame(QWidget* host) = 0;
     // Binds the board events that are the program's own (moves, sounds, clicks, tips).
     virtual void BindProgramEvents() = 0;
-    // The program's record of the game: its header, then the moves.
-    virtual std::string GetGameRecordText(IGameRecordSource& game) = 0;
     // Makes the move of that index the selection (after a suggestion).
     virtual void SelectMoveIndex(int index) = 0;
     // Setup clicks read and write the position's piece values.

@@ -3,8 +3,10 @@
 // texts, sizes, setup pieces, menus and extra commands. Each program keeps one constant
 // profile; the shared window reads nothing else of the program but a few virtual operations.
 #include <cstdint>
+#include <string>
 #include <vector>
 
+#include "apps/shell/GameRecord.h"
 #include "apps/shell/MainActions.h"
 
 // The program's string resources for the texts the window shows around the board.
@@ -75,6 +77,8 @@ struct TProgramProfile {
     // The entries of the two menus that differ; the others are the same in both programs.
     std::vector<TMenuEntry> ControlMenu;
     std::vector<TMenuEntry> ViewMenu;
+    // The game record's result header ("NOT FINISHED:" while the game is on).
+    std::string (*RecordHeader)(IGameRecordSource& game);
     // Commands only this program has, after the shared ones in the action list.
     std::vector<TActionInfo> ExtraActions;
 };

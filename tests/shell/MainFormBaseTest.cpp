@@ -62,6 +62,7 @@ const TProgramProfile& GridProfile() {
             .SaveQueryBeforeFullScreen = true,
             .ControlMenu = {{"ControlPause"}, {MenuSeparator}, {"ControlGrid"}},
             .ViewMenu = {{"ViewToolbar"}, BoardSizeMenu()},
+            .RecordHeader = [](IGameRecordSource&) { return std::string("GRID:"); },
             .ExtraActions = {{"ControlGrid", "Control", "Grid Option", {}, "", -1, TTickStyle::Check, false}},
         };
     }();
@@ -105,7 +106,6 @@ protected:
             GamePositionClick(square, handled);
         };
     }
-    std::string GetGameRecordText(IGameRecordSource& game) override { return GameRecordText("GRID:", game); }
     void SelectMoveIndex(int index) override { selected.push_back(index); }
     uint8_t PieceAt(int pos) override { return grid->Grid().Cell(pos); }
     void PlacePiece(int pos, uint8_t value) override { grid->Grid().SetCell(pos, value); }
