@@ -22,8 +22,14 @@ void BM_SearchGeneratedTree(benchmark::State& state) {
         benchmark::DoNotOptimize(root->FindBestMove(depth, 1048576, nullptr));
         nodes += played;
     }
-    state.counters["nodes/s"] = benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kIsRate);
-    state.counters["nodes"] = benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kAvgIterations);
+    state.counters["nodes/s"] =
+        benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kIsRate);
+    state.counters["nodes"] =
+        benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_SearchGeneratedTree)->Args({4, 8})->Args({8, 6})->Args({10, 5})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SearchGeneratedTree)
+    ->Args({4, 8})
+    ->Args({8, 6})
+    ->Args({10, 5})
+    ->Unit(benchmark::kMillisecond);
 } // namespace

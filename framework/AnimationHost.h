@@ -4,15 +4,15 @@
 // thread and must only hand their data to the GUI thread (no widget is painted there).
 #include <cstdint>
 
-#include "platform/core/Rect.h"
 #include "platform/core/Event.h"
+#include "platform/core/Rect.h"
 
 class TAnimationHost {
 public:
     virtual ~TAnimationHost() = default;
 
     // GUI thread, inside Animate.
-    virtual int GetSquarePiece(int square) = 0; // piece image index, -1 for none
+    virtual int GetSquarePiece(int square) = 0;  // piece image index, -1 for none
     virtual TRect GetSquareRect(int square) = 0; // the square's cell after rotation
     virtual int GetSquareSize() = 0;
     virtual TPoint GetPieceImageSize() = 0; // width and height of the piece images

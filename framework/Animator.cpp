@@ -77,7 +77,8 @@ void TAnimator::RunJob() {
 void TAnimator::StepTowards(TPoint& current, TPoint target, TPoint step, bool horizontal,
                             bool vertical, uint32_t& lastStep) {
     for (;;) {
-        const bool reached = (!horizontal || current.X == target.X) && (!vertical || current.Y == target.Y);
+        const bool reached =
+            (!horizontal || current.X == target.X) && (!vertical || current.Y == target.Y);
         if (reached || Aborted.load(std::memory_order_relaxed))
             return;
         if (horizontal && current.X != target.X)
@@ -131,8 +132,10 @@ void TAnimator::AnimatePath(const TAnimationPath& path, int high) {
                     StepTowards(current, target, delta, true, false, lastStep);
                 else {
                     const bool horizontalFirst = (GetTickCount() & 1) != 0;
-                    StepTowards(current, target, delta, horizontalFirst, !horizontalFirst, lastStep);
-                    StepTowards(current, target, delta, !horizontalFirst, horizontalFirst, lastStep);
+                    StepTowards(current, target, delta, horizontalFirst, !horizontalFirst,
+                                lastStep);
+                    StepTowards(current, target, delta, !horizontalFirst, horizontalFirst,
+                                lastStep);
                 }
             }
             current = target;

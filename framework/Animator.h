@@ -7,14 +7,14 @@
 
 #include "framework/AnimationHost.h"
 #include "framework/BoardMessages.h"
-#include "framework/WorkerThread.h"
 #include "framework/Primitives.h"
+#include "framework/WorkerThread.h"
 
 // One place of an animated path, with what the control showed there at hand-over, so that
 // a position replaced meanwhile cannot race the animation.
 struct TAnimationSquare {
-    int32_t Entry = 0;  // the path's entry; below 0 breaks the motion (drop, then lift)
-    int Square = 0;     // the square the entry names: the entry itself, or -entry - 1 below 0
+    int32_t Entry = 0; // the path's entry; below 0 breaks the motion (drop, then lift)
+    int Square = 0;    // the square the entry names: the entry itself, or -entry - 1 below 0
     int Piece = -1;
     TRect Rect;
 };

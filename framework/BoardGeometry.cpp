@@ -2,7 +2,8 @@
 
 TPoint TBoardGeometry::CalcBoardSize(int s) const {
     const int b = BorderWidth();
-    return {ColCount * s + MarginLeft + MarginRight + b, RowCount * s + MarginTop + MarginBottom + b};
+    return {ColCount * s + MarginLeft + MarginRight + b,
+            RowCount * s + MarginTop + MarginBottom + b};
 }
 
 int TBoardGeometry::CalcSquareSize(int width, int height) const {
@@ -76,8 +77,8 @@ TRect TBoardGeometry::GetSquareRect(int square) const {
     int col = 0;
     GetSquareRowCol(square, row, col);
     RotateRowCol(row, col, Angle);
-    return RectOf(BoardRect.Left + col * SquareSize, BoardRect.Top + row * SquareSize, SquareSize + 1,
-                  SquareSize + 1);
+    return RectOf(BoardRect.Left + col * SquareSize, BoardRect.Top + row * SquareSize,
+                  SquareSize + 1, SquareSize + 1);
 }
 
 int TBoardGeometry::SquareFromPoint(int x, int y) const {
@@ -89,7 +90,9 @@ int TBoardGeometry::SquareFromPoint(int x, int y) const {
     return GetSquareIndex(row, col);
 }
 
-std::string BoardRowLabel(int row) { return std::to_string(row + 1); }
+std::string BoardRowLabel(int row) {
+    return std::to_string(row + 1);
+}
 
 std::string BoardColLabel(int col, int colCount) {
     std::string text(1, static_cast<char>('A' + col % 26));

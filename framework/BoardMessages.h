@@ -31,17 +31,37 @@ struct TBoardMessages {
     uint32_t PaintSquare;
 };
 
-constexpr TBoardMessages HopstoneMessages{GBM_THINKBEGIN, GBM_THINKEND, GBM_ANIMATEBEGIN,
-    GBM_ANIMATEEND, GBM_STARTTHINKING,
-    /*GotoHistory*/ 1030, /*BoardChange*/ 1031, /*TurnChange*/ 1032, /*HistoryChange*/ 1033,
-    /*SelectionChange*/ 1034, /*BoardModeChange*/ 1035, /*PauseStateChange*/ 1036,
-    /*PlayingStateChange*/ 1037, /*GameEnded*/ 1038, /*PaintSquare*/ 0};
+constexpr TBoardMessages HopstoneMessages{GBM_THINKBEGIN,
+                                          GBM_THINKEND,
+                                          GBM_ANIMATEBEGIN,
+                                          GBM_ANIMATEEND,
+                                          GBM_STARTTHINKING,
+                                          /*GotoHistory*/ 1030,
+                                          /*BoardChange*/ 1031,
+                                          /*TurnChange*/ 1032,
+                                          /*HistoryChange*/ 1033,
+                                          /*SelectionChange*/ 1034,
+                                          /*BoardModeChange*/ 1035,
+                                          /*PauseStateChange*/ 1036,
+                                          /*PlayingStateChange*/ 1037,
+                                          /*GameEnded*/ 1038,
+                                          /*PaintSquare*/ 0};
 
-constexpr TBoardMessages FlipstoneMessages{GBM_THINKBEGIN, GBM_THINKEND, GBM_ANIMATEBEGIN,
-    GBM_ANIMATEEND, GBM_STARTTHINKING,
-    /*GotoHistory*/ 0, /*BoardChange*/ 1030, /*TurnChange*/ 1031, /*HistoryChange*/ 1032,
-    /*SelectionChange*/ 1033, /*BoardModeChange*/ 1034, /*PauseStateChange*/ 1035,
-    /*PlayingStateChange*/ 1036, /*GameEnded*/ 1037, /*PaintSquare*/ 1038};
+constexpr TBoardMessages FlipstoneMessages{GBM_THINKBEGIN,
+                                           GBM_THINKEND,
+                                           GBM_ANIMATEBEGIN,
+                                           GBM_ANIMATEEND,
+                                           GBM_STARTTHINKING,
+                                           /*GotoHistory*/ 0,
+                                           /*BoardChange*/ 1030,
+                                           /*TurnChange*/ 1031,
+                                           /*HistoryChange*/ 1032,
+                                           /*SelectionChange*/ 1033,
+                                           /*BoardModeChange*/ 1034,
+                                           /*PauseStateChange*/ 1035,
+                                           /*PlayingStateChange*/ 1036,
+                                           /*GameEnded*/ 1037,
+                                           /*PaintSquare*/ 1038};
 
 constexpr const TBoardMessages& BoardMessagesOf(TGameProgram program) {
     return program == TGameProgram::Hopstone ? HopstoneMessages : FlipstoneMessages;

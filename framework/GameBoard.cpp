@@ -40,8 +40,12 @@ void TGameBoard::NextTurn() {
     TurnChanged();
 }
 
-TPlayer TGameBoard::GetWinner() { return WinnerOf(GetGameState()); }
-TPlayer TGameBoard::GetLoser() { return LoserOf(GetGameState()); }
+TPlayer TGameBoard::GetWinner() {
+    return WinnerOf(GetGameState());
+}
+TPlayer TGameBoard::GetLoser() {
+    return LoserOf(GetGameState());
+}
 
 TGameState TGameBoard::GetGameState() {
     if (GetMoveCount() != 0)
@@ -49,7 +53,9 @@ TGameState TGameBoard::GetGameState() {
     return turn_ == plFirst ? gsSecondWon : turn_ == plSecond ? gsFirstWon : gsPlaying;
 }
 
-void TGameBoard::SaveToStream(TStream& stream) { stream.WriteU8(turn_); }
+void TGameBoard::SaveToStream(TStream& stream) {
+    stream.WriteU8(turn_);
+}
 
 void TGameBoard::LoadFromStream(TStream& stream) {
     uint8_t turn = stream.ReadU8();

@@ -24,7 +24,8 @@ struct TGameBoardClass {
 };
 
 template <typename Board> TGameBoardClass GameBoardClassOf() {
-    return TGameBoardClass{[]() -> std::unique_ptr<TGameBoard> { return std::make_unique<Board>(); }};
+    return TGameBoardClass{
+        []() -> std::unique_ptr<TGameBoard> { return std::make_unique<Board>(); }};
 }
 
 class TGameBoard : public TPersistent {

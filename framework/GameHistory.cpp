@@ -141,7 +141,9 @@ void TGameHistory::SetCurrent(int value) {
     Changed();
 }
 
-void TGameHistory::Notify() { Changed(); }
+void TGameHistory::Notify() {
+    Changed();
+}
 
 void TGameHistory::Changed() {
     if (updateCount_ == 0 && OnChange)
@@ -207,7 +209,8 @@ void TGameHistory::LoadFromStream(TStream& stream) {
         for (int32_t i = 0; i < count; ++i) {
             auto record = std::make_unique<TGameHistoryRec>();
             record->LoadFromStream(stream);
-            if (record->Position.Size() != imageSize || ReadImage(*check, record->Position) != imageSize)
+            if (record->Position.Size() != imageSize ||
+                ReadImage(*check, record->Position) != imageSize)
                 Damaged("position image of the wrong size");
             record->Position.SetPosition(0);
             records.push_back(std::move(record));

@@ -2,7 +2,9 @@
 
 #include "framework/BoardMessages.h"
 
-TGameSolver::TGameSolver(TMessageSink* sink) : TWorkerThread(sink) { Start(); }
+TGameSolver::TGameSolver(TMessageSink* sink) : TWorkerThread(sink) {
+    Start();
+}
 
 TGameSolver::~TGameSolver() {
     Shutdown();

@@ -7,8 +7,12 @@ namespace {
 // The largest byte size whose entry count times 14 still fits in 32 bits.
 constexpr uint32_t MaxTableBytes = 4294967292u;
 
-constexpr uint32_t KeyLoOf(int64_t key) { return static_cast<uint32_t>(static_cast<uint64_t>(key)); }
-constexpr uint32_t KeyHiOf(int64_t key) { return static_cast<uint32_t>(static_cast<uint64_t>(key) >> 32); }
+constexpr uint32_t KeyLoOf(int64_t key) {
+    return static_cast<uint32_t>(static_cast<uint64_t>(key));
+}
+constexpr uint32_t KeyHiOf(int64_t key) {
+    return static_cast<uint32_t>(static_cast<uint64_t>(key) >> 32);
+}
 } // namespace
 
 void TPositionTable::Allocate(int branching, int depth, uint32_t maxBytes) {

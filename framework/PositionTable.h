@@ -72,7 +72,8 @@ public:
         auto bits = static_cast<uint64_t>(key);
         const uint32_t x = static_cast<uint32_t>(bits >> 32) ^ static_cast<uint32_t>(bits);
         const uint64_t fraction = reciprocal_ * x;
-        const uint64_t high = (fraction >> 32) * count_ + (((fraction & 0xFFFFFFFFu) * count_) >> 32);
+        const uint64_t high =
+            (fraction >> 32) * count_ + (((fraction & 0xFFFFFFFFu) * count_) >> 32);
         return static_cast<uint32_t>(high >> 32);
     }
 

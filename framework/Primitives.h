@@ -15,7 +15,9 @@ constexpr TPlayer plNobody = 0;
 constexpr TPlayer plFirst = 1;
 constexpr TPlayer plSecond = 2;
 
-constexpr TPlayer Opponent(TPlayer player) { return static_cast<TPlayer>(player ^ 3); }
+constexpr TPlayer Opponent(TPlayer player) {
+    return static_cast<TPlayer>(player ^ 3);
+}
 
 // 0 game on, 1 draw, 2 player 1 won, 3 player 2 won.
 using TGameState = uint8_t;

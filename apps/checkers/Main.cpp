@@ -6,5 +6,6 @@
 int main(int argc, char* argv[]) {
     // The Checkers unit first: its hash keys and the position table every position shares.
     checkers::CheckersHashKeys();
-    return RunMainWindow(argc, argv, ApplicationTitle, [] { return std::make_unique<TMainForm>(); });
+    return RunMainWindow(argc, argv, ApplicationTitle,
+                         [] { return std::make_unique<TMainForm>(); });
 }

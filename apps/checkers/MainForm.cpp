@@ -7,7 +7,9 @@
 
 using namespace checkers;
 
-TMainForm::TMainForm(QWidget* parent) : TMainFormBase(HopstoneProfile(), parent) { Build(); }
+TMainForm::TMainForm(QWidget* parent) : TMainFormBase(HopstoneProfile(), parent) {
+    Build();
+}
 
 TGameBoardControl* TMainForm::CreateGame(QWidget* host) {
     checkers_ = new TCheckers(host);
@@ -48,7 +50,9 @@ void TMainForm::BindProgramEvents() {
     checkers_->OnAttackMove = [this](TCheckers*, TPosition, TPosition, TPosition) {
         PlayMoveSound(pictures::kSoundAttackMove);
     };
-    checkers_->OnPromote = [this](TCheckers*, TPosition) { PlayMoveSound(pictures::kSoundPromote); };
+    checkers_->OnPromote = [this](TCheckers*, TPosition) {
+        PlayMoveSound(pictures::kSoundPromote);
+    };
     checkers_->OnPositionClick = [this](TCheckers*, TPosition pos, bool& handled) {
         GamePositionClick(pos, handled);
     };
@@ -57,13 +61,17 @@ void TMainForm::BindProgramEvents() {
     };
 }
 
-uint8_t TMainForm::PieceAt(int pos) { return checkers_->GetPiece(static_cast<TPosition>(pos)); }
+uint8_t TMainForm::PieceAt(int pos) {
+    return checkers_->GetPiece(static_cast<TPosition>(pos));
+}
 
 void TMainForm::PlacePiece(int pos, uint8_t value) {
     checkers_->SetPiece(static_cast<TPosition>(pos), value);
 }
 
-std::unique_ptr<TSharedSettings> TMainForm::NewSettings() { return std::make_unique<THopstoneSettings>(); }
+std::unique_ptr<TSharedSettings> TMainForm::NewSettings() {
+    return std::make_unique<THopstoneSettings>();
+}
 
 void TMainForm::CollectExtraSettings(TSharedSettings& shared) {
     auto& settings = static_cast<THopstoneSettings&>(shared);
@@ -122,7 +130,8 @@ void TMainForm::InvertTextColour() {
 }
 
 void TMainForm::BindExtraCommands() {
-    auto bind = [this](const char* name, std::function<void()> execute, std::function<bool()> ticked) {
+    auto bind = [this](const char* name, std::function<void()> execute,
+                       std::function<bool()> ticked) {
         TAction* action = Action(QString::fromLatin1(name));
         action->OnExecute = std::move(execute);
         action->OnUpdate = [action, ticked = std::move(ticked)] { action->setChecked(ticked()); };
@@ -134,21 +143,31 @@ void TMainForm::BindExtraCommands() {
     auto hasOption = [&game](TSelectionOption option) {
         return (game.SelectionOptions() & SelectionOptionBit(option)) != 0;
     };
-    bind("ViewInvertSquares", [this, &game] {
-        game.SetInvertSquares(!game.InvertSquares());
-        InvertTextColour();
-    }, [&game] { return game.InvertSquares(); });
-    bind("ViewCoordinates", [&game] {
-        game.SetCoordinatesDisplay(game.CoordinatesDisplay() == slNone ? slLeftTop : slNone);
-    }, [&game] { return game.CoordinatesDisplay() != slNone; });
-    bind("ViewAnimationMoves", [&game] { game.SetAnimateMoves(!game.AnimateMoves()); },
-         [&game] { return game.AnimateMoves(); });
-    bind("ControlAutoCompleteSelection", [=] { toggleOption(soAutoComplete); },
-         [=] { return hasOption(soAutoComplete); });
-    bind("ControlAutoPlaySelection", [=] { toggleOption(soAutoPlayComplete); },
-         [=] { return hasOption(soAutoPlayComplete); });
-    bind("ControlListPositionMoves", [&game] { game.SetShowHint(!game.ShowHint()); },
-         [&game] { return game.ShowHint(); });
+    bind(
+        "ViewInvertSquares",
+        [this, &game] {
+            game.SetInvertSquares(!game.InvertSquares());
+            InvertTextColour();
+        },
+        [&game] { return game.InvertSquares(); });
+    bind(
+        "ViewCoordinates",
+        [&game] {
+            game.SetCoordinatesDisplay(game.CoordinatesDisplay() == slNone ? slLeftTop : slNone);
+        },
+        [&game] { return game.CoordinatesDisplay() != slNone; });
+    bind(
+        "ViewAnimationMoves", [&game] { game.SetAnimateMoves(!game.AnimateMoves()); },
+        [&game] { return game.AnimateMoves(); });
+    bind(
+        "ControlAutoCompleteSelection", [=] { toggleOption(soAutoComplete); },
+        [=] { return hasOption(soAutoComplete); });
+    bind(
+        "ControlAutoPlaySelection", [=] { toggleOption(soAutoPlayComplete); },
+        [=] { return hasOption(soAutoPlayComplete); });
+    bind(
+        "ControlListPositionMoves", [&game] { game.SetShowHint(!game.ShowHint()); },
+        [&game] { return game.ShowHint(); });
 }
 
 void TMainForm::GameSquareResize() {
@@ -162,6 +181,6 @@ void TMainForm::GameSquareResize() {
 void TMainForm::GamePositionInfoTip(TPosition pos, std::string& infoTip) {
     TCheckersMove prefix;
     checkers_->GetSelectionMove(prefix);
-    infoTip = PossibleMovesTip(checkers_->GetMoves(), prefix, pos, checkers_->IsPositionSelected(pos),
-                               checkers_->TwoDigitsPositions());
+    infoTip = PossibleMovesTip(checkers_->GetMoves(), prefix, pos,
+                               checkers_->IsPositionSelected(pos), checkers_->TwoDigitsPositions());
 }

@@ -39,7 +39,8 @@ QPixmap CutOut(const QPixmap& picture, QSize size) {
     if (picture.isNull())
         return {};
     const QSize source = picture.deviceIndependentSize().toSize();
-    const QRect middle(QPoint((source.width() - size.width()) / 2, (source.height() - size.height()) / 2), size);
+    const QRect middle(
+        QPoint((source.width() - size.width()) / 2, (source.height() - size.height()) / 2), size);
     return picture.copy(middle.intersected(QRect(QPoint(), source)));
 }
 
@@ -60,7 +61,8 @@ QPixmap TitleArtwork(const QString& title, const QFont& dialogFont) {
     const QRectF bounds = path.boundingRect();
     path.translate(12 - bounds.left(), (art.height() - bounds.height()) / 2 - bounds.top());
     // A halo in the dialog's colour keeps the name readable over the emblem.
-    painter.strokePath(path, QPen(QColor(0xf0, 0xf0, 0xf0, 220), 6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.strokePath(
+        path, QPen(QColor(0xf0, 0xf0, 0xf0, 220), 6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.fillPath(path.translated(2, 2), QColor(0, 0, 0, 90));
     QLinearGradient gradient(0, path.boundingRect().top(), 0, path.boundingRect().bottom());
     const bool hopstone = IsHopstone();
@@ -74,7 +76,8 @@ QPixmap TitleArtwork(const QString& title, const QFont& dialogFont) {
 } // namespace
 
 TAboutDialog::TAboutDialog()
-    : TDialogBase(IsHopstone() ? QStringLiteral("About Hopstone") : QStringLiteral("About Flipstone"),
+    : TDialogBase(IsHopstone() ? QStringLiteral("About Hopstone")
+                               : QStringLiteral("About Flipstone"),
                   {504, IsHopstone() ? 268 : 277}) {
     const int innerHeight = height();
     auto* imagePanel = new QFrame(this);
@@ -86,13 +89,16 @@ TAboutDialog::TAboutDialog()
     image->setGeometry(imagePanel->contentsRect());
     image->setPixmap(CutOut(DialogPicture(QStringLiteral("AboutImage")), image->size()));
 
-    Title = AddPicture(QStringLiteral("Title"), TitleArtwork(Application().Title(), font()), {ColumnLeft, 8});
+    Title = AddPicture(QStringLiteral("Title"), TitleArtwork(Application().Title(), font()),
+                       {ColumnLeft, 8});
     Title->setAttribute(Qt::WA_TranslucentBackground);
 
     const QString programFile = QCoreApplication::applicationFilePath();
-    const QString versionFormat = IsHopstone() ? QStringLiteral("Version %1") : QStringLiteral("v%1");
-    Version = AddLabel(QStringLiteral("Version"),
-                       versionFormat.arg(GetFileVersionValue(programFile, QStringLiteral("ProductVersion"))), {});
+    const QString versionFormat =
+        IsHopstone() ? QStringLiteral("Version %1") : QStringLiteral("v%1");
+    Version = AddLabel(
+        QStringLiteral("Version"),
+        versionFormat.arg(GetFileVersionValue(programFile, QStringLiteral("ProductVersion"))), {});
     QFont small = font();
     small.setPixelSize(9);
     Version->setFont(small);
@@ -101,7 +107,8 @@ TAboutDialog::TAboutDialog()
     Version->move(Title->x() + Title->width() - Version->width() - 8, Title->y() + 4);
 
     const int noticeTop = Title->geometry().bottom() + 9;
-    Notice = AddLabel(QStringLiteral("Notice"), GetFileVersionValue(programFile, QStringLiteral("LegalCopyright")),
+    Notice = AddLabel(QStringLiteral("Notice"),
+                      GetFileVersionValue(programFile, QStringLiteral("LegalCopyright")),
                       {ColumnLeft, noticeTop, ColumnWidth, 16});
 
     HomePage = new TLinkLabel(QString::fromLatin1(MakerHomePage), this);
@@ -118,12 +125,14 @@ TAboutDialog::TAboutDialog()
     // The disclaimer sits at the bottom of the column, the bevel line above it.
     Comments = AddLabel(
         QStringLiteral("Comments"),
-        QStringLiteral("This product is provided as is, without warranty of any kind, express or implied. "
-                       "You bear the whole risk as to its quality and performance. Its author shall not be "
-                       "liable for any damages arising from the use or misuse of this product."),
+        QStringLiteral(
+            "This product is provided as is, without warranty of any kind, express or implied. "
+            "You bear the whole risk as to its quality and performance. Its author shall not be "
+            "liable for any damages arising from the use or misuse of this product."),
         {}, true);
     const int commentsHeight = Comments->heightForWidth(ColumnWidth);
-    const int commentsTop = std::max(innerHeight - 8 - commentsHeight, HomePage->geometry().bottom() + 22);
+    const int commentsTop =
+        std::max(innerHeight - 8 - commentsHeight, HomePage->geometry().bottom() + 22);
     Comments->setGeometry(ColumnLeft, commentsTop, ColumnWidth, innerHeight - 8 - commentsTop);
     AddBevel(QStringLiteral("Devider2"), {ColumnLeft, commentsTop - 10, ColumnWidth, 2});
 }

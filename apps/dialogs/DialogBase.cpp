@@ -13,29 +13,36 @@
 QFont DialogFont() {
     QFont font;
     // DejaVu Sans Condensed is the installed face closest to Tahoma's width.
-    font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("DejaVu Sans")});
+    font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans Condensed"),
+                      QStringLiteral("DejaVu Sans")});
     font.setPointSize(8);
     return font;
 }
 
-bool IsHopstone() { return Application().Title() == QLatin1String("Hopstone"); }
+bool IsHopstone() {
+    return Application().Title() == QLatin1String("Hopstone");
+}
 
 QPixmap DialogPicture(const QString& name) {
     // The program's own picture first, then the one both programs share.
-    const QString program = IsHopstone() ? QStringLiteral("hopstone/") : QStringLiteral("flipstone/");
+    const QString program =
+        IsHopstone() ? QStringLiteral("hopstone/") : QStringLiteral("flipstone/");
     for (const QString& folder : {program, QString()})
         for (const char* extension : {".png", ".jpg"}) {
-            QPixmap picture(QStringLiteral(":/dialogs/") + folder + name + QLatin1String(extension));
+            QPixmap picture(QStringLiteral(":/dialogs/") + folder + name +
+                            QLatin1String(extension));
             if (!picture.isNull())
                 return picture;
         }
     return {};
 }
 
-TDialogBase::TDialogBase(const QString& caption, QSize innerSize) : QDialog(Application().MainForm()) {
+TDialogBase::TDialogBase(const QString& caption, QSize innerSize)
+    : QDialog(Application().MainForm()) {
     setWindowTitle(caption);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
     setFont(DialogFont());
     setFixedSize(innerSize);
 }
@@ -51,8 +58,10 @@ int TDialogBase::ShowModal() {
         frame.moveCenter(owner->frameGeometry().center());
         if (const QScreen* screen = owner->screen()) {
             const QRect area = screen->availableGeometry();
-            frame.moveLeft(std::clamp(frame.left(), area.left(), std::max(area.left(), area.right() + 1 - outer.width())));
-            frame.moveTop(std::clamp(frame.top(), area.top(), std::max(area.top(), area.bottom() + 1 - outer.height())));
+            frame.moveLeft(std::clamp(frame.left(), area.left(),
+                                      std::max(area.left(), area.right() + 1 - outer.width())));
+            frame.moveTop(std::clamp(frame.top(), area.top(),
+                                     std::max(area.top(), area.bottom() + 1 - outer.height())));
         }
         move(frame.topLeft());
     }
@@ -63,8 +72,8 @@ int TDialogBase::ShowModal() {
     return result;
 }
 
-QPushButton* TDialogBase::AddButton(const QString& name, const QString& text, QRect geometry, TModalResult result,
-                                    bool isDefault, bool isCancel) {
+QPushButton* TDialogBase::AddButton(const QString& name, const QString& text, QRect geometry,
+                                    TModalResult result, bool isDefault, bool isCancel) {
     auto* button = new QPushButton(text, this);
     button->setObjectName(name);
     button->setGeometry(geometry);
@@ -75,7 +84,8 @@ QPushButton* TDialogBase::AddButton(const QString& name, const QString& text, QR
     return button;
 }
 
-QLabel* TDialogBase::AddLabel(const QString& name, const QString& text, QRect geometry, bool wordWrap) {
+QLabel* TDialogBase::AddLabel(const QString& name, const QString& text, QRect geometry,
+                              bool wordWrap) {
     auto* label = new QLabel(text, this);
     label->setObjectName(name);
     label->setGeometry(geometry);
@@ -84,11 +94,13 @@ QLabel* TDialogBase::AddLabel(const QString& name, const QString& text, QRect ge
     return label;
 }
 
-QLabel* TDialogBase::AddPicture(const QString& name, const QPixmap& picture, QPoint pos, QSize fallback) {
+QLabel* TDialogBase::AddPicture(const QString& name, const QPixmap& picture, QPoint pos,
+                                QSize fallback) {
     auto* label = new QLabel(this);
     label->setObjectName(name);
     label->setPixmap(picture);
-    label->setGeometry(QRect(pos, picture.isNull() ? fallback : picture.deviceIndependentSize().toSize()));
+    label->setGeometry(
+        QRect(pos, picture.isNull() ? fallback : picture.deviceIndependentSize().toSize()));
     return label;
 }
 
@@ -101,7 +113,9 @@ QFrame* TDialogBase::AddBevel(const QString& name, QRect geometry) {
     return bevel;
 }
 
-void TDialogBase::reject() { done(closing_ ? mrCancel : cancelResult_); }
+void TDialogBase::reject() {
+    done(closing_ ? mrCancel : cancelResult_);
+}
 
 void TDialogBase::closeEvent(QCloseEvent* event) {
     closing_ = true;

@@ -33,11 +33,13 @@ public:
     int ShowModal();
 
 protected:
-    QPushButton* AddButton(const QString& name, const QString& text, QRect geometry, TModalResult result,
-                           bool isDefault = false, bool isCancel = false);
-    QLabel* AddLabel(const QString& name, const QString& text, QRect geometry, bool wordWrap = false);
+    QPushButton* AddButton(const QString& name, const QString& text, QRect geometry,
+                           TModalResult result, bool isDefault = false, bool isCancel = false);
+    QLabel* AddLabel(const QString& name, const QString& text, QRect geometry,
+                     bool wordWrap = false);
     // A picture at pos, sized to the picture (or to fallback when the picture is missing).
-    QLabel* AddPicture(const QString& name, const QPixmap& picture, QPoint pos, QSize fallback = {32, 32});
+    QLabel* AddPicture(const QString& name, const QPixmap& picture, QPoint pos,
+                       QSize fallback = {32, 32});
     QFrame* AddBevel(const QString& name, QRect geometry);
 
     // Esc presses the cancel button; the close box gives Cancel.

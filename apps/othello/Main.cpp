@@ -7,5 +7,6 @@
 int main(int argc, char* argv[]) {
     // The Othello unit first: its hash keys and the position table every position shares.
     HashKeys();
-    return RunMainWindow(argc, argv, ApplicationTitle, [] { return std::make_unique<TMainForm>(); });
+    return RunMainWindow(argc, argv, ApplicationTitle,
+                         [] { return std::make_unique<TMainForm>(); });
 }

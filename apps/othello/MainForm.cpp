@@ -10,7 +10,9 @@
 #include "apps/shell/WindowFonts.h"
 #include "tools/pictures/ResourceNames.h"
 
-TMainForm::TMainForm(QWidget* parent) : TMainFormBase(FlipstoneProfile(), parent) { Build(); }
+TMainForm::TMainForm(QWidget* parent) : TMainFormBase(FlipstoneProfile(), parent) {
+    Build();
+}
 
 TGameBoardControl* TMainForm::CreateGame(QWidget* host) {
     othello_ = new TOthello(host);
@@ -50,10 +52,14 @@ void TMainForm::BindProgramEvents() {
     othello_->OnBoardChange = Guarded(&TMainForm::GameBoardChange);
     othello_->OnMove = [this](TOthello*, int) { GameMove(); };
     othello_->OnNullMove = [this](TOthello*) { GameNullMove(); };
-    othello_->OnPositionClick = [this](TOthello*, int pos, bool& handled) { GamePositionClick(pos, handled); };
+    othello_->OnPositionClick = [this](TOthello*, int pos, bool& handled) {
+        GamePositionClick(pos, handled);
+    };
 }
 
-std::unique_ptr<TSharedSettings> TMainForm::NewSettings() { return std::make_unique<TFlipstoneSettings>(); }
+std::unique_ptr<TSharedSettings> TMainForm::NewSettings() {
+    return std::make_unique<TFlipstoneSettings>();
+}
 
 uint32_t TMainForm::GetPieceCount(TPlayer player) {
     return static_cast<uint32_t>(othello_->GetPieceCount(player));
@@ -93,7 +99,9 @@ void TMainForm::BindExtraCommands() {
             [this] { Application().Guard([this] { btnNoMoveClick(); }); });
 }
 
-void TMainForm::btnNoMoveClick() { othello_->PlayNullMove(); }
+void TMainForm::btnNoMoveClick() {
+    othello_->PlayNullMove();
+}
 
 void TMainForm::UpdatePiecesCount(uint32_t blackCount, uint32_t whiteCount) {
     piecesCount_->setText(QString::fromStdString(PiecesCountText(blackCount, whiteCount)));
@@ -106,6 +114,10 @@ void TMainForm::GameBoardChange() {
     GameResize();
 }
 
-void TMainForm::GameMove() { PlayMoveSound(pictures::kSoundMove); }
+void TMainForm::GameMove() {
+    PlayMoveSound(pictures::kSoundMove);
+}
 
-void TMainForm::GameNullMove() { PlayMoveSound(pictures::kSoundNullMove); }
+void TMainForm::GameNullMove() {
+    PlayMoveSound(pictures::kSoundNullMove);
+}

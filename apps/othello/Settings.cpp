@@ -1,9 +1,10 @@
 #include "apps/othello/Settings.h"
 
 TSettingsTable TFlipstoneSettings::Table() {
-    return SharedSettingsTable(*this, {
-        {QStringLiteral("Mark Selectable Positions"), &MarkSelectablePositions},
-        {QStringLiteral("Board Angle"), &BoardAngle},
-        {QStringLiteral("Board Square Size"), &BoardSquareSize},
-    });
+    return SharedSettingsTable(
+        *this, {
+                   {QStringLiteral("Mark Selectable Positions"), &MarkSelectablePositions},
+                   {QStringLiteral("Board Angle"), &BoardAngle},
+                   {QStringLiteral("Board Square Size"), &BoardSquareSize},
+               });
 }

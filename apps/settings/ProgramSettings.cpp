@@ -15,4 +15,3 @@ TSettingsTable SharedSettingsTable(TSharedSettings& s, std::initializer_list<TSe
     table.push_back({QStringLiteral("Max Memory"), &s.MaxMemory});
     return table;
 }
-

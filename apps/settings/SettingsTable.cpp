@@ -8,25 +8,23 @@
 #include "platform/gui/SettingsStore.h"
 
 namespace {
-template <class... F>
-struct Overloaded : F... {
-    using F::operator()...;
-};
-template <class... F>
-Overloaded(F...) -> Overloaded<F...>;
+template <class... F> struct Overloaded : F... { using F::operator()...; };
+template <class... F> Overloaded(F...) -> Overloaded<F...>;
 
 void Limit(const TSettingsTable& table, const QStringList& read, const TSettingLimits& limits) {
     for (const TSettingEntry& entry : table) {
         if (!read.contains(entry.name))
             continue;
         // A memory beyond the machine makes every search fail; 0 leaves no table at all.
-        if (entry.name == QLatin1String("Max Memory") && std::holds_alternative<uint32_t*>(entry.target)) {
+        if (entry.name == QLatin1String("Max Memory") &&
+            std::holds_alternative<uint32_t*>(entry.target)) {
             uint32_t* value = std::get<uint32_t*>(entry.target);
             *value = ClampMaxMemory(*value, limits.PhysicalMemory);
         }
         // A board larger than the screen cannot be used, and closing would store it again.
         // Sizes of 0 and below are left to the board, which ignores them.
-        if (entry.name == QLatin1String("Board Square Size") && std::holds_alternative<int32_t*>(entry.target)) {
+        if (entry.name == QLatin1String("Board Square Size") &&
+            std::holds_alternative<int32_t*>(entry.target)) {
             int32_t* value = std::get<int32_t*>(entry.target);
             *value = std::min(*value, limits.MaxSquareSize);
         }
@@ -40,7 +38,8 @@ TSettingLimits CurrentSettingLimits(QSize chrome, int32_t smallestSize) {
     return {TotalPhysicalMemory(), SquareSizeLimit(size, chrome, smallestSize)};
 }
 
-QStringList LoadSettings(const QString& title, const TSettingsTable& table, const TSettingLimits& limits) {
+QStringList LoadSettings(const QString& title, const TSettingsTable& table,
+                         const TSettingLimits& limits) {
     TSettingsStore store(title);
     QStringList read;
     if (!store.OpenKeyReadOnly())
@@ -76,7 +75,8 @@ bool SaveSettings(const QString& title, const TSettingsTable& table) {
 }
 
 int32_t SquareSizeLimit(QSize screen, QSize chrome, int32_t floor) {
-    const int fit = std::min(screen.width() - chrome.width(), screen.height() - chrome.height()) / 8;
+    const int fit =
+        std::min(screen.width() - chrome.width(), screen.height() - chrome.height()) / 8;
     return std::max(fit, floor);
 }
 

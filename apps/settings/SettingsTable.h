@@ -32,7 +32,8 @@ TSettingLimits CurrentSettingLimits(QSize chrome, int32_t smallestSize);
 // read into its target in table order, then limited. A value of the wrong type raises
 // ERegistryException ("Invalid data type for '<name>'") once the values before it are in
 // their targets; the values after it keep their defaults. Returns the names read.
-QStringList LoadSettings(const QString& title, const TSettingsTable& table, const TSettingLimits& limits);
+QStringList LoadSettings(const QString& title, const TSettingsTable& table,
+                         const TSettingLimits& limits);
 
 // Creates the key and writes every value in table order. A key that cannot be written
 // saves nothing, silently; false then.

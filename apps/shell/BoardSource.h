@@ -14,7 +14,9 @@ public:
 
     bool IsGameOver() override { return game_.IsGameOver(); }
     TPlayer GetWinner() override { return game_.GetWinner(); }
-    uint32_t GetPieceCount(TPlayer player) override { return pieceCount_ ? pieceCount_(player) : 0; }
+    uint32_t GetPieceCount(TPlayer player) override {
+        return pieceCount_ ? pieceCount_(player) : 0;
+    }
     TPlayer GetInitialTurn() override { return game_.GetInitialTurn(); }
     int GetHistoryMoveCount() override { return game_.GetHistoryMoveCount(); }
     std::string GetMoveText(TPlayer player, int moveNo) override {

@@ -11,7 +11,9 @@
 
 namespace {
 
-std::string Reason(int error) { return std::strerror(error); }
+std::string Reason(int error) {
+    return std::strerror(error);
+}
 
 } // namespace
 
@@ -49,8 +51,7 @@ std::string AppendGameLogWithFallback(const std::string& programPath,
     std::error_code ignored; // a folder that cannot be made shows as the open error below
     std::filesystem::create_directories(fallbackFolder, ignored);
     const std::string other =
-        (std::filesystem::path(fallbackFolder) / std::filesystem::path(beside).filename())
-            .string();
+        (std::filesystem::path(fallbackFolder) / std::filesystem::path(beside).filename()).string();
     AppendGameLog(other, record);
     return other;
 }

@@ -15,8 +15,7 @@ void AppendGameLog(const std::string& fileName, const std::string& record);
 // may not write), into fallbackFolder, which is created when missing. Returns the file that
 // took the record; raises the error of the last place tried when none did.
 std::string AppendGameLogWithFallback(const std::string& programPath,
-                                      const std::string& fallbackFolder,
-                                      const std::string& record);
+                                      const std::string& fallbackFolder, const std::string& record);
 
 // The end of a game: log first, then the finish dialog, and a new game when the user asks
 // for one. A log that cannot be written is reported and the dialog still comes, so the

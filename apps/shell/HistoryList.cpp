@@ -52,10 +52,12 @@ void UpdateHistoryList(QTreeWidget& list, IHistorySource& game, const TProgramTe
         QTreeWidgetItem& row = *list.topLevelItem(i - 1);
         SetCell(row, 0, QString::number(i), i <= moveNumber ? normal : grey, font);
         SetCell(row, 1,
-                QString::fromStdString(HistoryCellText(texts, a, game.GetMoveTime(first, i), showTimes)),
+                QString::fromStdString(
+                    HistoryCellText(texts, a, game.GetMoveTime(first, i), showTimes)),
                 i < firstNext ? normal : grey, font);
         SetCell(row, 2,
-                QString::fromStdString(HistoryCellText(texts, b, game.GetMoveTime(second, i), showTimes)),
+                QString::fromStdString(
+                    HistoryCellText(texts, b, game.GetMoveTime(second, i), showTimes)),
                 i < secondNext ? normal : grey, font);
     }
     while (list.topLevelItemCount() > count + 1)

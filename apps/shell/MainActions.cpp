@@ -25,10 +25,22 @@ std::vector<TActionInfo> MainActions(const std::string& title, const std::string
         {"LevelDifficult", "Level", "Difficult", {}, "", -1, Radio, false},
         {"LevelCustom", "Level", "Custom...", {}, "", -1, Radio, false},
         {"HistoryFirst", "History", "First Move", {"Ctrl+Home"}, "First Move", 8, None, false},
-        {"HistoryBackward", "History", "Previous Move", {"Ctrl+Left", "Ctrl+Z"}, "Previous Move",
-         3, None, false},
-        {"HistoryFoward", "History", "Next Move", {"Ctrl+Right", "Shift+Ctrl+Z"}, "Next Move", 4,
-         None, false},
+        {"HistoryBackward",
+         "History",
+         "Previous Move",
+         {"Ctrl+Left", "Ctrl+Z"},
+         "Previous Move",
+         3,
+         None,
+         false},
+        {"HistoryFoward",
+         "History",
+         "Next Move",
+         {"Ctrl+Right", "Shift+Ctrl+Z"},
+         "Next Move",
+         4,
+         None,
+         false},
         {"HistoryLast", "History", "Last Move", {"Ctrl+End"}, "Last Move", 9, None, false},
         {"HistoryShow", "History", "Show History", {"Ctrl+H"}, "Show History", 0, Check, false},
         {"HistoryShowTimes", "History", "Show Times", {}, "", -1, Check, true},
@@ -45,8 +57,7 @@ std::vector<TActionInfo> MainActions(const std::string& title, const std::string
         {"Rotate270", "Rotate", "270\u00b0", {}, "", -1, Radio, false},
         {"RotateClockwise", "Rotate", "Rotate Right", {}, "Rotate Right", 10, None, false},
         {"RotateConterClockwise", "Rotate", "Rotate Left", {}, "Rotate Left", 11, None, false},
-        {"ViewSelectablePositions", "View", "Mark Selectable Positions", {}, "", -1, Check,
-         false},
+        {"ViewSelectablePositions", "View", "Mark Selectable Positions", {}, "", -1, Check, false},
         {"ViewFullScreen", "View", "Full Screen", {"F11"}, "", -1, None, false},
         {"HelpRules", "Help", "The Basic Rules of " + gameName, {}, "", -1, None, false},
         {"HelpHomePage", "Help", title + " Home Page", {}, "", -1, None, false},
@@ -58,8 +69,15 @@ namespace {
 
 TMenuInfo GameMenu() {
     return {"Game",
-            {{"GameNew"}, {"GameOpen"}, {"GameSave"}, {MenuSeparator}, {"GameSetupBoard"},
-             {MenuSeparator}, {"GameMemoryOptions"}, {MenuSeparator}, {"GameExit"}}};
+            {{"GameNew"},
+             {"GameOpen"},
+             {"GameSave"},
+             {MenuSeparator},
+             {"GameSetupBoard"},
+             {MenuSeparator},
+             {"GameMemoryOptions"},
+             {MenuSeparator},
+             {"GameExit"}}};
 }
 
 TMenuInfo ComputerMenu() {
@@ -68,17 +86,27 @@ TMenuInfo ComputerMenu() {
              {MenuSeparator},
              {"ComputerPlayNow"},
              {MenuSeparator},
-             {"", "Play As",
-              {{"ComputerPlaysNone"}, {"ComputerPlaysBlack"}, {"ComputerPlaysWhite"},
+             {"",
+              "Play As",
+              {{"ComputerPlaysNone"},
+               {"ComputerPlaysBlack"},
+               {"ComputerPlaysWhite"},
                {"ComputerPlaysBoth"}}},
-             {"", "Skill Level",
+             {"",
+              "Skill Level",
               {{"LevelEasy"}, {"LevelMedium"}, {"LevelDifficult"}, {"LevelCustom"}}}}};
 }
 
 TMenuInfo HistoryMenu() {
     return {"History",
-            {{"HistoryFirst"}, {"HistoryBackward"}, {"HistoryFoward"}, {"HistoryLast"},
-             {MenuSeparator}, {"HistoryShow"}, {"HistoryShowTimes"}, {MenuSeparator},
+            {{"HistoryFirst"},
+             {"HistoryBackward"},
+             {"HistoryFoward"},
+             {"HistoryLast"},
+             {MenuSeparator},
+             {"HistoryShow"},
+             {"HistoryShowTimes"},
+             {MenuSeparator},
              {"HistoryCopy"}}};
 }
 
@@ -90,7 +118,8 @@ TMenuInfo HelpMenu() {
 
 std::vector<TMenuInfo> MainMenus(const std::vector<TMenuEntry>& control,
                                  const std::vector<TMenuEntry>& view) {
-    return {GameMenu(), {"Control", control}, ComputerMenu(), HistoryMenu(), {"View", view}, HelpMenu()};
+    return {GameMenu(),    {"Control", control}, ComputerMenu(),
+            HistoryMenu(), {"View", view},       HelpMenu()};
 }
 
 TMenuEntry BoardSizeMenu() {
@@ -108,10 +137,13 @@ const std::vector<TMenuEntry>& HistoryPopupEntries() {
 }
 
 const std::vector<const char*>& ToolbarButtons() {
-    static const std::vector<const char*> buttons = {
-        "GameNew",      "GameOpen",        "GameSave",      MenuSeparator,
-        "ControlResume", "ControlPause",   "HistoryFirst",  "HistoryBackward",
-        "HistoryFoward", "HistoryLast",    MenuSeparator,   "HistoryShow",
-        MenuSeparator,   "RotateConterClockwise", "RotateClockwise"};
+    static const std::vector<const char*> buttons = {"GameNew",        "GameOpen",
+                                                     "GameSave",       MenuSeparator,
+                                                     "ControlResume",  "ControlPause",
+                                                     "HistoryFirst",   "HistoryBackward",
+                                                     "HistoryFoward",  "HistoryLast",
+                                                     MenuSeparator,    "HistoryShow",
+                                                     MenuSeparator,    "RotateConterClockwise",
+                                                     "RotateClockwise"};
     return buttons;
 }

@@ -5,23 +5,23 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QClipboard>
-#include <QGuiApplication>
 #include <QCoreApplication>
-#include <QDir>
-#include <QStandardPaths>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFontDatabase>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSoundEffect>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -36,20 +36,20 @@
 #include <QShowEvent>
 
 #include "apps/dialogs/AboutDialog.h"
+#include "apps/dialogs/GameFinishDialog.h"
 #include "apps/dialogs/MemoryOptionsDialog.h"
 #include "apps/dialogs/SaveQueryDialog.h"
 #include "apps/dialogs/SearchDepthDialog.h"
-#include "apps/shell/DisplayTexts.h"
 #include "apps/settings/ProgramSettings.h"
-#include "platform/gui/MemoryStatus.h"
+#include "apps/shell/DisplayTexts.h"
 #include "apps/shell/FormatTime.h"
 #include "apps/shell/GameLog.h"
 #include "apps/shell/GameRecord.h"
 #include "apps/shell/HistoryList.h"
 #include "apps/shell/WindowFonts.h"
-#include "apps/dialogs/GameFinishDialog.h"
 #include "platform/gui/Actions.h"
 #include "platform/gui/Application.h"
+#include "platform/gui/MemoryStatus.h"
 #include "tools/pictures/ResourceNames.h"
 
 namespace {
@@ -77,8 +77,7 @@ QPixmap CellOf(const std::vector<QPixmap>& list, int index) {
 }
 
 // A layout without margins or spacing: the layout's pixel sizes place the children.
-template <typename Layout>
-Layout* TightLayout(QWidget* parent) {
+template <typename Layout> Layout* TightLayout(QWidget* parent) {
     auto* layout = new Layout(parent);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -417,13 +416,16 @@ void TMainFormBase::SetFullScreen(bool value) {
     }
 }
 
-TAction* TMainFormBase::Action(const QString& name) const { return actionList_->Find(name); }
+TAction* TMainFormBase::Action(const QString& name) const {
+    return actionList_->Find(name);
+}
 
 void TMainFormBase::LoadImages() {
     const char* prefix = profile_.ResourcePrefix;
     toolbarImages_ = ImageList(prefix, pictures::kToolbarImages, pictures::kToolbarImageSize);
     hotToolbarImages_ = ImageList(prefix, pictures::kHotToolbarImages, pictures::kToolbarImageSize);
-    disabledToolbarImages_ = ImageList(prefix, pictures::kDisabledToolbarImages, pictures::kToolbarImageSize);
+    disabledToolbarImages_ =
+        ImageList(prefix, pictures::kDisabledToolbarImages, pictures::kToolbarImageSize);
     pieceImages_ = ImageList(prefix, pictures::kPieceImages, pictures::kPieceImageSize);
     thinkIcons_ = ImageList(prefix, pictures::kThinkIcons, pictures::kThinkIconSize);
 }
@@ -436,9 +438,9 @@ void TMainFormBase::CreateActions() {
         MainActions(profile_.Title, profile_.GameName, profile_.Player2Name);
     actions.insert(actions.end(), profile_.ExtraActions.begin(), profile_.ExtraActions.end());
     for (const TActionInfo& info : actions) {
-        TAction* action = actionList_->Add(QString::fromLatin1(info.name),
-                                           QString::fromStdString(info.caption),
-                                           QString::fromLatin1(info.category));
+        TAction* action =
+            actionList_->Add(QString::fromLatin1(info.name), QString::fromStdString(info.caption),
+                             QString::fromLatin1(info.category));
         QList<QKeySequence> keys;
         for (const char* shortcut : info.shortcuts)
             keys.append(QKeySequence(QString::fromLatin1(shortcut)));
@@ -510,7 +512,8 @@ void TMainFormBase::CreateToolbar() {
             continue;
         }
         toolbar_->addAction(Action(QString::fromLatin1(name)));
-        if (auto* button = qobject_cast<QToolButton*>(toolbar_->widgetForAction(Action(QString::fromLatin1(name))))) {
+        if (auto* button = qobject_cast<QToolButton*>(
+                toolbar_->widgetForAction(Action(QString::fromLatin1(name))))) {
             button->setFixedSize(31, 30);
             button->setAutoRaise(true);
         }
@@ -535,8 +538,7 @@ void TMainFormBase::CreateStateLine() {
     btnRevertChanges_ = CommandButton(nullptr, "btnRevertChanges", "Revert Changes");
     suggestionCommands_ =
         CommandPanel(stateInfo_, "SuggestionCommands", btnPlaySelection_, btnClearSelection_);
-    setupCommands_ =
-        CommandPanel(stateInfo_, "SetupCommands", btnApplyChanges_, btnRevertChanges_);
+    setupCommands_ = CommandPanel(stateInfo_, "SetupCommands", btnApplyChanges_, btnRevertChanges_);
     state_ = new QLabel(stateInfo_);
     state_->setObjectName(QStringLiteral("State"));
 
@@ -561,8 +563,10 @@ void TMainFormBase::CreateStateLine() {
     btnPause_->setIcon(QIcon(Glyph(profile_.ResourcePrefix, pictures::kPauseGlyph)));
     btnResume_->setIcon(QIcon(Glyph(profile_.ResourcePrefix, pictures::kResumeGlyph)));
     btnResume_->hide();
-    connect(btnPause_, &QToolButton::clicked, this, [this] { Action(QStringLiteral("ControlPause"))->Execute(); });
-    connect(btnResume_, &QToolButton::clicked, this, [this] { Action(QStringLiteral("ControlResume"))->Execute(); });
+    connect(btnPause_, &QToolButton::clicked, this,
+            [this] { Action(QStringLiteral("ControlPause"))->Execute(); });
+    connect(btnResume_, &QToolButton::clicked, this,
+            [this] { Action(QStringLiteral("ControlResume"))->Execute(); });
     elapsedTime_ = new QLabel(QStringLiteral("00:00"), timePanel_);
     elapsedTime_->setObjectName(QStringLiteral("ElapsedTime"));
     elapsedTime_->setFixedWidth(47);
@@ -578,8 +582,9 @@ void TMainFormBase::CreateStateLine() {
     } else {
         clock->addStretch();
         AddTimePanelButtons(*clock);
-        for (QWidget* widget : {thinkIcon_, static_cast<QWidget*>(btnPause_),
-                                static_cast<QWidget*>(btnResume_), static_cast<QWidget*>(elapsedTime_)})
+        for (QWidget* widget :
+             {thinkIcon_, static_cast<QWidget*>(btnPause_), static_cast<QWidget*>(btnResume_),
+              static_cast<QWidget*>(elapsedTime_)})
             clock->addWidget(widget);
     }
 
@@ -590,7 +595,6 @@ void TMainFormBase::CreateStateLine() {
     line->addWidget(state_, 1);
     line->addWidget(timePanel_);
     line->addWidget(rightSpacer_);
-
 }
 
 void TMainFormBase::PlaceGame() {
@@ -608,7 +612,8 @@ void TMainFormBase::PlaceGame() {
     turnIcon_->setFixedSize(50, 50);
     turnIcon_->setAlignment(Qt::AlignCenter);
     turnIcon_->hide();
-    source_ = std::make_unique<TBoardSource>(*game_, [this](TPlayer player) { return GetPieceCount(player); });
+    source_ = std::make_unique<TBoardSource>(
+        *game_, [this](TPlayer player) { return GetPieceCount(player); });
 }
 
 void TMainFormBase::CreateHistoryPanel() {
@@ -655,15 +660,17 @@ void TMainFormBase::CreateHistoryPanel() {
     history_->setSelectionMode(QAbstractItemView::SingleSelection);
     history_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     history_->setFont(TahomaBold(11));
-    history_->setHeaderLabels({QStringLiteral("Turn"), QString::fromLatin1(profile_.Player2Name), QStringLiteral("White")});
+    history_->setHeaderLabels({QStringLiteral("Turn"), QString::fromLatin1(profile_.Player2Name),
+                               QStringLiteral("White")});
     history_->header()->setSectionsClickable(false);
     history_->header()->setSectionsMovable(false);
     history_->header()->setStretchLastSection(false);
     for (int column = 0; column < 3; ++column)
         history_->setColumnWidth(column, profile_.HistoryColumns[column]);
     history_->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(history_, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { historyPopupMenu_->popup(history_->viewport()->mapToGlobal(at)); });
+    connect(history_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        historyPopupMenu_->popup(history_->viewport()->mapToGlobal(at));
+    });
 
     column->addWidget(historyTime_);
     column->addWidget(history_, 1);
@@ -695,7 +702,8 @@ void TMainFormBase::CreateSetupBar() {
     btnWhiteTurn_ = add({"btnWhiteTurn", "White Plays First", layout.turnImages[1], 0}, true);
     btnBlackTurn_->setChecked(true);
     // As wide as the widest caption needs where the face is wider than the layout's.
-    const QList<QToolButton*> buttons = boardSetupBar_->findChildren<QToolButton*>(QRegularExpression(QStringLiteral("^btn")));
+    const QList<QToolButton*> buttons =
+        boardSetupBar_->findChildren<QToolButton*>(QRegularExpression(QStringLiteral("^btn")));
     int buttonWidth = layout.buttonWidth;
     for (const QToolButton* button : buttons)
         buttonWidth = std::max(buttonWidth, button->sizeHint().width());
@@ -704,7 +712,8 @@ void TMainFormBase::CreateSetupBar() {
     // The buttons' width plus what the style puts around them.
     boardSetupBar_->setFixedWidth(std::max(layout.width, boardSetupBar_->sizeHint().width()));
     for (QToolButton* button : pieceButtons_)
-        connect(button, &QToolButton::clicked, this, [this, button] { PieceButtonClicked(button); });
+        connect(button, &QToolButton::clicked, this,
+                [this, button] { PieceButtonClicked(button); });
     for (QToolButton* button : {btnBlackTurn_, btnWhiteTurn_})
         connect(button, &QToolButton::clicked, this, [this, button] { TurnButtonClicked(button); });
     boardSetupBar_->hide();
@@ -742,7 +751,9 @@ void TMainFormBase::BindWindowCommands() {
     bind("GameExit", &TMainFormBase::GameExitExecute);
 }
 
-void TMainFormBase::UpdateActions() { actionList_->UpdateAll(); }
+void TMainFormBase::UpdateActions() {
+    actionList_->UpdateAll();
+}
 
 // The move sounds read the tick.
 void TMainFormBase::ControlEnableSoundsExecute() {
@@ -779,11 +790,17 @@ void TMainFormBase::ViewToolbarUpdate() {
     Action(QStringLiteral("ViewToolbar"))->setChecked(!toolbar_->isHidden());
 }
 
-void TMainFormBase::HelpRulesExecute() { OpenAddress(QString::fromLatin1(profile_.RulesAddress)); }
+void TMainFormBase::HelpRulesExecute() {
+    OpenAddress(QString::fromLatin1(profile_.RulesAddress));
+}
 
-void TMainFormBase::HelpHomePageExecute() { OpenAddress(QString::fromLatin1(profile_.HomePageAddress)); }
+void TMainFormBase::HelpHomePageExecute() {
+    OpenAddress(QString::fromLatin1(profile_.HomePageAddress));
+}
 
-void TMainFormBase::GameExitExecute() { close(); }
+void TMainFormBase::GameExitExecute() {
+    close();
+}
 
 void TMainFormBase::GameResize() {
     if (!fullScreen_) {
@@ -832,8 +849,7 @@ void TMainFormBase::UpdateHistory(IHistorySource& game) {
                       Action(QStringLiteral("HistoryShowTimes"))->isChecked(), firstPlayer_);
     const TPlayer first = FirstMoverOf(game);
     time1_->setText(QString::fromStdString(FormatTime(game.GetPlayerTime(first), true)));
-    time2_->setText(
-        QString::fromStdString(FormatTime(game.GetPlayerTime(Opponent(first)), true)));
+    time2_->setText(QString::fromStdString(FormatTime(game.GetPlayerTime(Opponent(first)), true)));
 }
 
 void TMainFormBase::TimerTimer(IHistorySource& game, bool thinking) {
@@ -949,9 +965,13 @@ void TMainFormBase::ApplicationEventsIdle() {
     IdleExtras();
 }
 
-uint32_t TMainFormBase::GetPieceCount(TPlayer) { return 0; }
+uint32_t TMainFormBase::GetPieceCount(TPlayer) {
+    return 0;
+}
 
-QPixmap TMainFormBase::PieceImage(int index) const { return CellOf(pieceImages_, index); }
+QPixmap TMainFormBase::PieceImage(int index) const {
+    return CellOf(pieceImages_, index);
+}
 
 void TMainFormBase::CopyGameRecord(IGameRecordSource& game) {
     QGuiApplication::clipboard()->setText(
@@ -981,14 +1001,18 @@ void TMainFormBase::UpdateStateText() {
     UpdateStateText(game_->IsGameOver(), game_->GetWinner(), game_->GetTurn());
 }
 
-void TMainFormBase::UpdateHistory() { UpdateHistory(*source_); }
+void TMainFormBase::UpdateHistory() {
+    UpdateHistory(*source_);
+}
 
 void TMainFormBase::GameBoardModeChange() {
     UpdateCaption();
     ArrangeForBoardMode(game_->BoardMode() == gbmSetup, game_->GetTurn());
 }
 
-void TMainFormBase::GameHistoryChange() { UpdateHistory(); }
+void TMainFormBase::GameHistoryChange() {
+    UpdateHistory();
+}
 
 void TMainFormBase::GamePlayingStateChange() {
     if (game_->Playing())
@@ -1002,7 +1026,9 @@ void TMainFormBase::GameSelectionChange() {
         UpdateStateText();
 }
 
-void TMainFormBase::GameThinkEnd() { thinkIcon_->hide(); }
+void TMainFormBase::GameThinkEnd() {
+    thinkIcon_->hide();
+}
 
 void TMainFormBase::GameTurnChange() {
     elapsedTime_->setText(QString::fromStdString(FormatTime(game_->GetTurnTime(), false)));
@@ -1013,9 +1039,13 @@ void TMainFormBase::GameTurnChange() {
     UpdateTurnIcon(game_->GetTurn());
 }
 
-void TMainFormBase::TimerTick() { TimerTimer(*source_, game_->Thinking()); }
+void TMainFormBase::TimerTick() {
+    TimerTimer(*source_, game_->Thinking());
+}
 
-void TMainFormBase::GameEndedHandler() { GameEnded(*source_, game_->ComputerPlayer()); }
+void TMainFormBase::GameEndedHandler() {
+    GameEnded(*source_, game_->ComputerPlayer());
+}
 
 void TMainFormBase::GamePositionClick(int pos, bool& handled) {
     if (fullScreen_ || game_->BoardMode() != gbmSetup)
@@ -1041,73 +1071,107 @@ void TMainFormBase::BindBoardCommands() {
         if (update)
             action->OnUpdate = std::move(update);
     };
-    auto enable = [this](const char* name, bool value) { Action(QString::fromLatin1(name))->setEnabled(value); };
-    auto tick = [this](const char* name, bool value) { Action(QString::fromLatin1(name))->setChecked(value); };
+    auto enable = [this](const char* name, bool value) {
+        Action(QString::fromLatin1(name))->setEnabled(value);
+    };
+    auto tick = [this](const char* name, bool value) {
+        Action(QString::fromLatin1(name))->setChecked(value);
+    };
 
     bind("GameNew", [this] { GameNewExecute(); });
     bind("GameOpen", [this] { GameOpenExecute(); });
     bind("GameSave", [this] { GameSaveExecute(); });
-    bind("GameSetupBoard", [this] { GameSetupBoardExecute(); }, [this] { GameSetupBoardUpdate(); });
+    bind(
+        "GameSetupBoard", [this] { GameSetupBoardExecute(); }, [this] { GameSetupBoardUpdate(); });
     bind("GameMemoryOptions", [this] { GameMemoryOptionsExecute(); });
-    bind("ControlPause", [this] { ControlPauseExecute(); }, [this] { ControlPauseUpdate(); });
-    bind("ControlResume", [this] { ControlResumeExecute(); }, [this] { ControlResumeUpdate(); });
-    bind("ComputerSuggest", [this] { ComputerSuggestExecute(); }, [this] { ComputerSuggestUpdate(); });
-    bind("ComputerPlayNow", [this] { ComputerPlayNowExecute(); }, [this] { ComputerPlayNowUpdate(); });
-    const std::pair<const char*, int> players[] = {
-        {"ComputerPlaysNone", 0}, {"ComputerPlaysWhite", 1}, {"ComputerPlaysBlack", 2}, {"ComputerPlaysBoth", 3}};
+    bind(
+        "ControlPause", [this] { ControlPauseExecute(); }, [this] { ControlPauseUpdate(); });
+    bind(
+        "ControlResume", [this] { ControlResumeExecute(); }, [this] { ControlResumeUpdate(); });
+    bind(
+        "ComputerSuggest", [this] { ComputerSuggestExecute(); },
+        [this] { ComputerSuggestUpdate(); });
+    bind(
+        "ComputerPlayNow", [this] { ComputerPlayNowExecute(); },
+        [this] { ComputerPlayNowUpdate(); });
+    const std::pair<const char*, int> players[] = {{"ComputerPlaysNone", 0},
+                                                   {"ComputerPlaysWhite", 1},
+                                                   {"ComputerPlaysBlack", 2},
+                                                   {"ComputerPlaysBoth", 3}};
     for (auto [name, player] : players)
-        bind(name, [this, player] { ComputerPlaysExecute(player); },
-             [this, tick, name, player] { tick(name, game_->ComputerPlayer() == player); });
+        bind(
+            name, [this, player] { ComputerPlaysExecute(player); },
+            [this, tick, name, player] { tick(name, game_->ComputerPlayer() == player); });
     const std::pair<const char*, int> levels[] = {
-        {"LevelEasy", profile_.Texts.EasyDepth}, {"LevelMedium", profile_.Texts.MediumDepth},
+        {"LevelEasy", profile_.Texts.EasyDepth},
+        {"LevelMedium", profile_.Texts.MediumDepth},
         {"LevelDifficult", profile_.Texts.DifficultDepth}};
     for (auto [name, depth] : levels)
-        bind(name, [this, depth] { LevelExecute(depth); },
-             [this, tick, name, depth] { tick(name, game_->SearchDepth() == depth); });
-    bind("LevelCustom", [this] { LevelCustomExecute(); }, [this, tick] {
-        const int depth = game_->SearchDepth();
-        const TProgramTexts& levels = profile_.Texts;
-        tick("LevelCustom", depth != levels.EasyDepth && depth != levels.MediumDepth &&
-                                depth != levels.DifficultDepth);
-    });
-    bind("HistoryFirst", [this] { HistoryFirstExecute(); }, [this, enable] { enable("HistoryFirst", game_->CanUndo()); });
-    bind("HistoryBackward", [this] { HistoryBackwardExecute(); },
-         [this, enable] { enable("HistoryBackward", game_->CanUndo()); });
-    bind("HistoryFoward", [this] { HistoryFowardExecute(); }, [this, enable] { enable("HistoryFoward", game_->CanRedo()); });
-    bind("HistoryLast", [this] { HistoryLastExecute(); }, [this, enable] { enable("HistoryLast", game_->CanRedo()); });
-    const std::pair<const char*, TPlayer> moveHere[] = {{"HistoryMoveToBlack", plSecond}, {"HistoryMoveToWhite", plFirst}};
-    for (auto [name, player] : moveHere)
-        bind(name, [this, player] { HistoryMoveToExecute(player); }, [this, enable, name, player] {
-            enable(name, game_->CanGotoMove(player, SelectedHistoryRow() + 1));
+        bind(
+            name, [this, depth] { LevelExecute(depth); },
+            [this, tick, name, depth] { tick(name, game_->SearchDepth() == depth); });
+    bind(
+        "LevelCustom", [this] { LevelCustomExecute(); },
+        [this, tick] {
+            const int depth = game_->SearchDepth();
+            const TProgramTexts& levels = profile_.Texts;
+            tick("LevelCustom", depth != levels.EasyDepth && depth != levels.MediumDepth &&
+                                    depth != levels.DifficultDepth);
         });
-    bind("HistoryCopy", [this] { HistoryCopyExecute(); }, [this] { HistoryCopyUpdate(); });
-    const std::pair<const char*, int> sizes[] = {
-        {"BoardSizeSmall", profile_.SquareSizes[0]}, {"BoardSizeMedium", profile_.SquareSizes[1]},
-        {"BoardSizeLarge", profile_.SquareSizes[2]}};
+    bind(
+        "HistoryFirst", [this] { HistoryFirstExecute(); },
+        [this, enable] { enable("HistoryFirst", game_->CanUndo()); });
+    bind(
+        "HistoryBackward", [this] { HistoryBackwardExecute(); },
+        [this, enable] { enable("HistoryBackward", game_->CanUndo()); });
+    bind(
+        "HistoryFoward", [this] { HistoryFowardExecute(); },
+        [this, enable] { enable("HistoryFoward", game_->CanRedo()); });
+    bind(
+        "HistoryLast", [this] { HistoryLastExecute(); },
+        [this, enable] { enable("HistoryLast", game_->CanRedo()); });
+    const std::pair<const char*, TPlayer> moveHere[] = {{"HistoryMoveToBlack", plSecond},
+                                                        {"HistoryMoveToWhite", plFirst}};
+    for (auto [name, player] : moveHere)
+        bind(
+            name, [this, player] { HistoryMoveToExecute(player); },
+            [this, enable, name, player] {
+                enable(name, game_->CanGotoMove(player, SelectedHistoryRow() + 1));
+            });
+    bind(
+        "HistoryCopy", [this] { HistoryCopyExecute(); }, [this] { HistoryCopyUpdate(); });
+    const std::pair<const char*, int> sizes[] = {{"BoardSizeSmall", profile_.SquareSizes[0]},
+                                                 {"BoardSizeMedium", profile_.SquareSizes[1]},
+                                                 {"BoardSizeLarge", profile_.SquareSizes[2]}};
     for (auto [name, size] : sizes)
-        bind(name, [this, size] { BoardSizeExecute(size); },
-             [this, tick, name, size] { tick(name, game_->SquareSize() == size); });
+        bind(
+            name, [this, size] { BoardSizeExecute(size); },
+            [this, tick, name, size] { tick(name, game_->SquareSize() == size); });
     const std::pair<const char*, int> angles[] = {
         {"Rotate000", 0}, {"Rotate090", 90}, {"Rotate180", 180}, {"Rotate270", 270}};
     for (auto [name, angle] : angles)
-        bind(name, [this, angle] { RotateExecute(angle); },
-             [this, tick, name, angle] { tick(name, game_->BoardAngle() == angle); });
+        bind(
+            name, [this, angle] { RotateExecute(angle); },
+            [this, tick, name, angle] { tick(name, game_->BoardAngle() == angle); });
     bind("RotateClockwise", [this] { RotateExecute(game_->BoardAngle() + 90); });
     bind("RotateConterClockwise", [this] { RotateExecute(game_->BoardAngle() - 90); });
-    bind("ViewSelectablePositions", [this] { ViewSelectablePositionsExecute(); },
-         [this, tick] { tick("ViewSelectablePositions", game_->MarkSelectableSquares()); });
+    bind(
+        "ViewSelectablePositions", [this] { ViewSelectablePositionsExecute(); },
+        [this, tick] { tick("ViewSelectablePositions", game_->MarkSelectableSquares()); });
     bind("ViewFullScreen", [this] { ViewFullScreenExecute(); });
     bind("HelpAbout", [this] { HelpAboutExecute(); });
 
     auto click = [this](QPushButton* button, void (TMainFormBase::*handler)()) {
-        connect(button, &QPushButton::clicked, this, [this, handler] { Application().Guard([&] { (this->*handler)(); }); });
+        connect(button, &QPushButton::clicked, this,
+                [this, handler] { Application().Guard([&] { (this->*handler)(); }); });
     };
     click(btnPlaySelection_, &TMainFormBase::btnPlaySelectionClick);
     click(btnClearSelection_, &TMainFormBase::btnClearSelectionClick);
     click(btnApplyChanges_, &TMainFormBase::btnApplyChangesClick);
     click(btnRevertChanges_, &TMainFormBase::btnRevertChangesClick);
     auto* clearBoard = findChild<QToolButton*>(QStringLiteral("btnClearBoard"));
-    connect(clearBoard, &QToolButton::clicked, this, [this] { Application().Guard([this] { btnClearBoardClick(); }); });
+    connect(clearBoard, &QToolButton::clicked, this,
+            [this] { Application().Guard([this] { btnClearBoardClick(); }); });
 }
 
 int TMainFormBase::SelectedHistoryRow() const {
@@ -1121,7 +1185,8 @@ void TMainFormBase::GameNewExecute() {
 }
 
 // The game is paused while a file dialog is open, and runs on whatever the dialog did.
-void TMainFormBase::WithFileDialog(QFileDialog& dialog, const std::function<void(const std::string&)>& use) {
+void TMainFormBase::WithFileDialog(QFileDialog& dialog,
+                                   const std::function<void(const std::string&)>& use) {
     if (game_->Playing()) {
         dialogPaused_ = true;
         game_->SetPaused(true);
@@ -1195,11 +1260,17 @@ void TMainFormBase::GameMemoryOptionsExecute() {
         game_->SetMaxMemory(static_cast<uint32_t>(mb) * 1048576u);
 }
 
-void TMainFormBase::ControlPauseExecute() { game_->SetPaused(true); }
+void TMainFormBase::ControlPauseExecute() {
+    game_->SetPaused(true);
+}
 
-void TMainFormBase::ControlPauseUpdate() { Action(QStringLiteral("ControlPause"))->setEnabled(game_->Playing()); }
+void TMainFormBase::ControlPauseUpdate() {
+    Action(QStringLiteral("ControlPause"))->setEnabled(game_->Playing());
+}
 
-void TMainFormBase::ControlResumeExecute() { game_->SetPaused(false); }
+void TMainFormBase::ControlResumeExecute() {
+    game_->SetPaused(false);
+}
 
 void TMainFormBase::ControlResumeUpdate() {
     Action(QStringLiteral("ControlResume"))
@@ -1219,12 +1290,17 @@ void TMainFormBase::ComputerSuggestExecute() {
 }
 
 void TMainFormBase::ComputerSuggestUpdate() {
-    Action(QStringLiteral("ComputerSuggest"))->setEnabled(game_->Playing() && !game_->IsComputerTurn());
+    Action(QStringLiteral("ComputerSuggest"))
+        ->setEnabled(game_->Playing() && !game_->IsComputerTurn());
 }
 
-void TMainFormBase::ComputerPlayNowExecute() { game_->PlayNow(); }
+void TMainFormBase::ComputerPlayNowExecute() {
+    game_->PlayNow();
+}
 
-void TMainFormBase::ComputerPlayNowUpdate() { Action(QStringLiteral("ComputerPlayNow"))->setEnabled(game_->Thinking()); }
+void TMainFormBase::ComputerPlayNowUpdate() {
+    Action(QStringLiteral("ComputerPlayNow"))->setEnabled(game_->Thinking());
+}
 
 void TMainFormBase::ComputerPlaysExecute(int computerPlayer) {
     game_->SetComputerPlayer(static_cast<uint8_t>(computerPlayer));
@@ -1244,29 +1320,53 @@ void TMainFormBase::LevelCustomExecute() {
     UpdateCaption();
 }
 
-void TMainFormBase::HistoryFirstExecute() { game_->UndoAll(); }
-void TMainFormBase::HistoryBackwardExecute() { game_->Undo(); }
-void TMainFormBase::HistoryFowardExecute() { game_->Redo(); }
-void TMainFormBase::HistoryLastExecute() { game_->RedoAll(); }
+void TMainFormBase::HistoryFirstExecute() {
+    game_->UndoAll();
+}
+void TMainFormBase::HistoryBackwardExecute() {
+    game_->Undo();
+}
+void TMainFormBase::HistoryFowardExecute() {
+    game_->Redo();
+}
+void TMainFormBase::HistoryLastExecute() {
+    game_->RedoAll();
+}
 
-void TMainFormBase::HistoryMoveToExecute(TPlayer player) { game_->GotoMove(player, SelectedHistoryRow() + 1); }
+void TMainFormBase::HistoryMoveToExecute(TPlayer player) {
+    game_->GotoMove(player, SelectedHistoryRow() + 1);
+}
 
-void TMainFormBase::HistoryCopyExecute() { CopyGameRecord(*source_); }
+void TMainFormBase::HistoryCopyExecute() {
+    CopyGameRecord(*source_);
+}
 
-void TMainFormBase::BoardSizeExecute(int squareSize) { game_->SetSquareSize(squareSize); }
+void TMainFormBase::BoardSizeExecute(int squareSize) {
+    game_->SetSquareSize(squareSize);
+}
 
-void TMainFormBase::RotateExecute(int angle) { game_->SetBoardAngle(angle); }
+void TMainFormBase::RotateExecute(int angle) {
+    game_->SetBoardAngle(angle);
+}
 
 void TMainFormBase::ViewSelectablePositionsExecute() {
     game_->SetMarkSelectableSquares(!game_->MarkSelectableSquares());
 }
 
-void TMainFormBase::ViewFullScreenExecute() { SetFullScreen(true); }
+void TMainFormBase::ViewFullScreenExecute() {
+    SetFullScreen(true);
+}
 
-void TMainFormBase::HelpAboutExecute() { TAboutDialog::Execute(); }
+void TMainFormBase::HelpAboutExecute() {
+    TAboutDialog::Execute();
+}
 
-void TMainFormBase::btnPlaySelectionClick() { game_->PlaySelection(); }
-void TMainFormBase::btnClearSelectionClick() { game_->ClearSelection(); }
+void TMainFormBase::btnPlaySelectionClick() {
+    game_->PlaySelection();
+}
+void TMainFormBase::btnClearSelectionClick() {
+    game_->ClearSelection();
+}
 
 void TMainFormBase::btnApplyChangesClick() {
     setupBackup_.reset();
@@ -1285,6 +1385,7 @@ void TMainFormBase::btnClearBoardClick() {
     game_->ClearBoard();
     btnBlackTurn_->setChecked(true);
     // The buttons' width plus what the style puts around them.
-    boardSetupBar_->setFixedWidth(std::max(profile_.SetupBar.width, boardSetupBar_->sizeHint().width()));
+    boardSetupBar_->setFixedWidth(
+        std::max(profile_.SetupBar.width, boardSetupBar_->sizeHint().width()));
     btnWhiteTurn_->setChecked(false);
 }

@@ -19,8 +19,8 @@
 #include "framework/Primitives.h"
 #include "framework/control/GameBoardControl.h"
 #include "platform/core/Stream.h"
-#include "platform/gui/Application.h"
 #include "platform/gui/Actions.h"
+#include "platform/gui/Application.h"
 #include "platform/gui/FullScreen.h"
 
 class QBoxLayout;
@@ -156,8 +156,7 @@ protected:
     TGameBoardControl& BaseGame() { return *game_; }
     TBoardSource& Source() { return *source_; }
     // A handler of a board event whose errors go to the application's report.
-    template <typename Form>
-    auto Guarded(void (Form::*handler)()) {
+    template <typename Form> auto Guarded(void (Form::*handler)()) {
         Form* form = static_cast<Form*>(this);
         return [form, handler](auto*...) { Application().Guard([&] { (form->*handler)(); }); };
     }

@@ -36,7 +36,7 @@ struct TProgramTexts {
 struct TSetupButton {
     const char* name;
     const char* caption;
-    int image; // into the 40 x 40 piece images
+    int image;     // into the 40 x 40 piece images
     uint8_t value; // the piece value it places; unused for the turn buttons
 };
 
@@ -60,7 +60,7 @@ struct TProgramProfile {
     const char* RulesAddress;
     const char* HomePageAddress;
     TProgramTexts Texts;
-    int32_t SquareSizes[3];     // Small, Medium, Large
+    int32_t SquareSizes[3]; // Small, Medium, Large
     // The suggestion's depth; 255 searches at the board's SearchDepth.
     uint8_t SuggestDepth;
     int TimePanelWidth;
@@ -69,9 +69,9 @@ struct TProgramProfile {
     int HistoryPanelWidth;
     // The players' totals above the history: fixed widths, or 0 to share the panel's width.
     int TimeLabelWidth;
-    int HistoryColumns[3];      // Turn, player 2, player 1
+    int HistoryColumns[3]; // Turn, player 2, player 1
     TSetupBarLayout SetupBar;
-    int TurnIconImages[2];      // player 1 to move, player 2 to move
+    int TurnIconImages[2]; // player 1 to move, player 2 to move
     // "Open..." asks to save first and leaves full screen after (else the other way round).
     bool SaveQueryBeforeFullScreen;
     // The entries of the two menus that differ; the others are the same in both programs.

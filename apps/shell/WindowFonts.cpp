@@ -5,8 +5,8 @@
 
 QString TahomaOrClosest() {
     const QStringList installed = QFontDatabase::families();
-    for (const char* face : {"Tahoma", "DejaVu Sans Condensed", "Liberation Sans Narrow",
-                             "Liberation Sans", "Arial"})
+    for (const char* face :
+         {"Tahoma", "DejaVu Sans Condensed", "Liberation Sans Narrow", "Liberation Sans", "Arial"})
         if (installed.contains(QString::fromLatin1(face)))
             return QString::fromLatin1(face);
     return QFont().family();

@@ -72,9 +72,11 @@ int main(int argc, char** argv) {
     for (int d = 1; d <= depth; ++d) {
         auto start = std::chrono::steady_clock::now();
         uint64_t paths = count(d, bulk);
-        double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         double rate = seconds > 0 ? static_cast<double>(paths) / seconds / 1e6 : 0.0;
-        std::printf("perft %d %llu %.3f %.1f\n", d, static_cast<unsigned long long>(paths), seconds, rate);
+        std::printf("perft %d %llu %.3f %.1f\n", d, static_cast<unsigned long long>(paths), seconds,
+                    rate);
         std::fflush(stdout);
     }
     root->EndSearch();

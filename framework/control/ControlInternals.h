@@ -49,7 +49,9 @@ public:
 
     // Animation thread: hand over and ask the GUI thread to paint.
     void PieceLifted(int square, int piece, TPoint hotSpot, TPoint position) override {
-        Change([&](TAnimationOverlay& o) { o = TAnimationOverlay{true, square, piece, hotSpot, position}; });
+        Change([&](TAnimationOverlay& o) {
+            o = TAnimationOverlay{true, square, piece, hotSpot, position};
+        });
     }
     void ImageMovedTo(TPoint position) override {
         Change([&](TAnimationOverlay& o) { o.Position = position; });
@@ -64,7 +66,8 @@ private:
             std::lock_guard lock(mutex_);
             change(overlay_);
         }
-        QMetaObject::invokeMethod(&control_, [this] { control_.update(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            &control_, [this] { control_.update(); }, Qt::QueuedConnection);
     }
 
     TGameBoardControl& control_;

@@ -24,8 +24,10 @@ TGuiMessageSink guiMessageSink;
 
 } // namespace
 
-TGameBoardControl::TGameBoardControl(TGameBoardClass boardClass, TGameProgram program, QWidget* parent)
-    : QWidget(parent), program_(program), messages_(BoardMessagesOf(program)), boardClass_(boardClass) {
+TGameBoardControl::TGameBoardControl(TGameBoardClass boardClass, TGameProgram program,
+                                     QWidget* parent)
+    : QWidget(parent), program_(program), messages_(BoardMessagesOf(program)),
+      boardClass_(boardClass) {
     // The control paints every pixel itself; Qt never erases it first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
@@ -47,8 +49,9 @@ TGameBoardControl::TGameBoardControl(TGameBoardClass boardClass, TGameProgram pr
     animator_ = std::make_unique<TAnimator>(program_, *animationHost_, &guiMessageSink);
     animator_->Delay = 10;
     animator_->Step = 1;
-    for (TPicture* picture : {&squareDarkPattern_, &squareDarkSelectPattern_, &squareDarkMarkPattern_,
-                              &squareLightPattern_, &squareLightSelectPattern_, &squareLightMarkPattern_})
+    for (TPicture* picture :
+         {&squareDarkPattern_, &squareDarkSelectPattern_, &squareDarkMarkPattern_,
+          &squareLightPattern_, &squareLightSelectPattern_, &squareLightMarkPattern_})
         picture->OnChange = [this](TPicture* sender) { GraphicChange(sender); };
 
     geometry_.RowCount = GetRowCount();
@@ -67,8 +70,9 @@ TGameBoardControl::~TGameBoardControl() {
     board_->OnChange = nullptr;
     board_->OnTurnChange = nullptr;
     pieceImages_.OnChange = nullptr;
-    for (TPicture* picture : {&squareDarkPattern_, &squareDarkSelectPattern_, &squareDarkMarkPattern_,
-                              &squareLightPattern_, &squareLightSelectPattern_, &squareLightMarkPattern_})
+    for (TPicture* picture :
+         {&squareDarkPattern_, &squareDarkSelectPattern_, &squareDarkMarkPattern_,
+          &squareLightPattern_, &squareLightSelectPattern_, &squareLightMarkPattern_})
         picture->OnChange = nullptr;
 }
 
@@ -205,10 +209,18 @@ void TGameBoardControl::ChangeGeometryValue(int& field, int value) {
         AdjustSize();
 }
 
-void TGameBoardControl::SetBoardMarginLeft(int value) { ChangeGeometryValue(geometry_.MarginLeft, value); }
-void TGameBoardControl::SetBoardMarginTop(int value) { ChangeGeometryValue(geometry_.MarginTop, value); }
-void TGameBoardControl::SetBoardMarginRight(int value) { ChangeGeometryValue(geometry_.MarginRight, value); }
-void TGameBoardControl::SetBoardMarginBottom(int value) { ChangeGeometryValue(geometry_.MarginBottom, value); }
+void TGameBoardControl::SetBoardMarginLeft(int value) {
+    ChangeGeometryValue(geometry_.MarginLeft, value);
+}
+void TGameBoardControl::SetBoardMarginTop(int value) {
+    ChangeGeometryValue(geometry_.MarginTop, value);
+}
+void TGameBoardControl::SetBoardMarginRight(int value) {
+    ChangeGeometryValue(geometry_.MarginRight, value);
+}
+void TGameBoardControl::SetBoardMarginBottom(int value) {
+    ChangeGeometryValue(geometry_.MarginBottom, value);
+}
 
 void TGameBoardControl::SetThinkCursor(TCursor value) {
     if (value == thinkCursor_)
@@ -283,12 +295,22 @@ void TGameBoardControl::SetComputerPlayer(uint8_t value) {
     }
 }
 
-uint8_t TGameBoardControl::AnimateDelay() const { return animator_->Delay; }
-void TGameBoardControl::SetAnimateDelay(uint8_t value) { animator_->Delay = value; }
-uint8_t TGameBoardControl::AnimateStep() const { return animator_->Step; }
-void TGameBoardControl::SetAnimateStep(uint8_t value) { animator_->Step = value; }
+uint8_t TGameBoardControl::AnimateDelay() const {
+    return animator_->Delay;
+}
+void TGameBoardControl::SetAnimateDelay(uint8_t value) {
+    animator_->Delay = value;
+}
+uint8_t TGameBoardControl::AnimateStep() const {
+    return animator_->Step;
+}
+void TGameBoardControl::SetAnimateStep(uint8_t value) {
+    animator_->Step = value;
+}
 
-uint8_t TGameBoardControl::SearchDepth() const { return solver_->Depth; }
+uint8_t TGameBoardControl::SearchDepth() const {
+    return solver_->Depth;
+}
 
 void TGameBoardControl::SetSearchDepth(int value) {
     if (value < 1)
@@ -298,17 +320,27 @@ void TGameBoardControl::SetSearchDepth(int value) {
     solver_->Depth = static_cast<uint8_t>(value);
 }
 
-uint32_t TGameBoardControl::MaxMemory() const { return solver_->MaxMemory; }
-void TGameBoardControl::SetMaxMemory(uint32_t value) { solver_->MaxMemory = value; }
-TThreadPriority TGameBoardControl::ThinkPriority() const { return thinkPriority_; }
+uint32_t TGameBoardControl::MaxMemory() const {
+    return solver_->MaxMemory;
+}
+void TGameBoardControl::SetMaxMemory(uint32_t value) {
+    solver_->MaxMemory = value;
+}
+TThreadPriority TGameBoardControl::ThinkPriority() const {
+    return thinkPriority_;
+}
 
 void TGameBoardControl::SetThinkPriority(TThreadPriority value) {
     thinkPriority_ = value;
     solver_->SetPriority(value);
 }
 
-std::string TGameBoardControl::BoardAsText() const { return board_->GetAsText(); }
-void TGameBoardControl::SetBoardAsText(const std::string& value) { board_->SetAsText(value); }
+std::string TGameBoardControl::BoardAsText() const {
+    return board_->GetAsText();
+}
+void TGameBoardControl::SetBoardAsText(const std::string& value) {
+    board_->SetAsText(value);
+}
 
 void TGameBoardControl::SetTurn(TPlayer player) {
     if (player == GetTurn() || (player != plFirst && player != plSecond))
@@ -319,16 +351,26 @@ void TGameBoardControl::SetTurn(TPlayer player) {
 
 // ---- Geometry -----------------------------------------------------------------------------
 
-void TGameBoardControl::CalcBoardSize(int squareSize, TPoint& size) const { size = geometry_.CalcBoardSize(squareSize); }
-int TGameBoardControl::CalcSquareSize(int width, int height) const { return geometry_.CalcSquareSize(width, height); }
-int TGameBoardControl::GetSquareIndex(int row, int col) const { return geometry_.GetSquareIndex(row, col); }
+void TGameBoardControl::CalcBoardSize(int squareSize, TPoint& size) const {
+    size = geometry_.CalcBoardSize(squareSize);
+}
+int TGameBoardControl::CalcSquareSize(int width, int height) const {
+    return geometry_.CalcSquareSize(width, height);
+}
+int TGameBoardControl::GetSquareIndex(int row, int col) const {
+    return geometry_.GetSquareIndex(row, col);
+}
 
 bool TGameBoardControl::GetSquareRowCol(int square, int& row, int& col) const {
     return geometry_.GetSquareRowCol(square, row, col);
 }
 
-void TGameBoardControl::GetRowLabel(int row, std::string& text) const { text = BoardRowLabel(row); }
-void TGameBoardControl::GetColLabel(int col, std::string& text) const { text = BoardColLabel(col, GetColCount()); }
+void TGameBoardControl::GetRowLabel(int row, std::string& text) const {
+    text = BoardRowLabel(row);
+}
+void TGameBoardControl::GetColLabel(int col, std::string& text) const {
+    text = BoardColLabel(col, GetColCount());
+}
 
 void TGameBoardControl::GetSquareLabel(int square, std::string& text) {
     text.clear();
@@ -342,9 +384,15 @@ void TGameBoardControl::GetSquareLabel(int square, std::string& text) {
     text += rowText;
 }
 
-bool TGameBoardControl::IsValidSquare(int square) const { return square >= 0 && square < GetSquareCount(); }
-bool TGameBoardControl::IsDarkSquare(int square) const { return geometry_.IsDarkSquare(square); }
-void TGameBoardControl::RotateRowCol(int& row, int& col, int angle) const { geometry_.RotateRowCol(row, col, angle); }
+bool TGameBoardControl::IsValidSquare(int square) const {
+    return square >= 0 && square < GetSquareCount();
+}
+bool TGameBoardControl::IsDarkSquare(int square) const {
+    return geometry_.IsDarkSquare(square);
+}
+void TGameBoardControl::RotateRowCol(int& row, int& col, int angle) const {
+    geometry_.RotateRowCol(row, col, angle);
+}
 
 TRect TGameBoardControl::GetSquareRect(int square) {
     TRect rect;
@@ -358,7 +406,8 @@ void TGameBoardControl::GetSquareRect(int square, TRect& rect) const {
     GetSquareRowCol(square, row, col);
     RotateRowCol(row, col, geometry_.Angle);
     const int s = geometry_.SquareSize;
-    rect = RectOf(geometry_.BoardRect.Left + col * s, geometry_.BoardRect.Top + row * s, s + 1, s + 1);
+    rect =
+        RectOf(geometry_.BoardRect.Left + col * s, geometry_.BoardRect.Top + row * s, s + 1, s + 1);
 }
 
 int TGameBoardControl::SquareFromPoint(int x, int y) const {
@@ -381,8 +430,8 @@ void TGameBoardControl::UpdateLayout(bool force) {
         s = 1;
     TPoint size;
     CalcBoardSize(s, size);
-    if (!force && s == geometry_.SquareSize && !boardBitmap_.isNull() && boardBitmap_.width() == size.X &&
-        boardBitmap_.height() == size.Y) {
+    if (!force && s == geometry_.SquareSize && !boardBitmap_.isNull() &&
+        boardBitmap_.width() == size.X && boardBitmap_.height() == size.Y) {
         UpdateBoardPosition();
         return;
     }
@@ -651,10 +700,10 @@ void TGameBoardControl::DoComputerError() {
         MakeMove(static_cast<int>(Random(static_cast<uint32_t>(std::max(GetMoveCount(), 0)))));
 }
 
-#define GB_NOTIFY(Do, On)                                                                                  \
-    void TGameBoardControl::Do() {                                                                         \
-        if (On)                                                                                            \
-            On(this);                                                                                      \
+#define GB_NOTIFY(Do, On)                                                                          \
+    void TGameBoardControl::Do() {                                                                 \
+        if (On)                                                                                    \
+            On(this);                                                                              \
     }
 GB_NOTIFY(DoSquareDragStart, OnSquareDragStart)
 GB_NOTIFY(DoSquareDragEnd, OnSquareDragEnd)

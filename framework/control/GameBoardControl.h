@@ -36,7 +36,9 @@ enum TGameBoardMode : uint8_t { gbmSetup, gbmPlay };
 enum TBoardLabel : uint8_t { blLeft, blTop, blRight, blBottom };
 // Bit n = edge n.
 using TBoardLabels = uint8_t;
-constexpr TBoardLabels BoardLabelBit(TBoardLabel label) { return static_cast<TBoardLabels>(1u << label); }
+constexpr TBoardLabels BoardLabelBit(TBoardLabel label) {
+    return static_cast<TBoardLabels>(1u << label);
+}
 constexpr TBoardLabels AllBoardLabels = 0x0F;
 
 enum TSquareLabel : uint8_t {
@@ -73,7 +75,8 @@ class TGameBoardControl;
 using TNotifyEvent = std::function<void(TGameBoardControl* sender)>;
 using TMoveVarEvent = std::function<void(TGameBoardControl* sender, int& index)>;
 using TSquareClickEvent = std::function<void(TGameBoardControl* sender, int square, bool& handled)>;
-using TSquareInfoTipEvent = std::function<void(TGameBoardControl* sender, int square, std::string& infoTip)>;
+using TSquareInfoTipEvent =
+    std::function<void(TGameBoardControl* sender, int square, std::string& infoTip)>;
 using TSquareDragOverEvent =
     std::function<void(TGameBoardControl* sender, int source, int target, bool& accept)>;
 using TSquareDragDropEvent = std::function<void(TGameBoardControl* sender, int source, int target)>;
@@ -128,10 +131,14 @@ public:
     TPicture& SquareLightSelectPattern() { return squareLightSelectPattern_; }
     TPicture& SquareLightMarkPattern() { return squareLightMarkPattern_; }
     void SetSquareDarkPattern(const TPicture& value) { squareDarkPattern_.Assign(value); }
-    void SetSquareDarkSelectPattern(const TPicture& value) { squareDarkSelectPattern_.Assign(value); }
+    void SetSquareDarkSelectPattern(const TPicture& value) {
+        squareDarkSelectPattern_.Assign(value);
+    }
     void SetSquareDarkMarkPattern(const TPicture& value) { squareDarkMarkPattern_.Assign(value); }
     void SetSquareLightPattern(const TPicture& value) { squareLightPattern_.Assign(value); }
-    void SetSquareLightSelectPattern(const TPicture& value) { squareLightSelectPattern_.Assign(value); }
+    void SetSquareLightSelectPattern(const TPicture& value) {
+        squareLightSelectPattern_.Assign(value);
+    }
     void SetSquareLightMarkPattern(const TPicture& value) { squareLightMarkPattern_.Assign(value); }
     bool InvertSquares() const { return invertSquares_; }
     void SetInvertSquares(bool value);
@@ -208,10 +215,10 @@ public:
     void SetBoardAsText(const std::string& value);
 
     // Events.
-    TNotifyEvent OnHistoryChange, OnTurnChange, OnBoardChange, OnGameEnded, OnAnimateBegin, OnAnimateEnd,
-        OnThinkBegin, OnThinkEnd, OnComputerError, OnMoveBegin, OnMoveEnd, OnSelectionChange,
-        OnPlayingStateChange, OnBoardModeChange, OnPauseStateChange, OnSquareResize, OnSquareDragStart,
-        OnSquareDragEnd;
+    TNotifyEvent OnHistoryChange, OnTurnChange, OnBoardChange, OnGameEnded, OnAnimateBegin,
+        OnAnimateEnd, OnThinkBegin, OnThinkEnd, OnComputerError, OnMoveBegin, OnMoveEnd,
+        OnSelectionChange, OnPlayingStateChange, OnBoardModeChange, OnPauseStateChange,
+        OnSquareResize, OnSquareDragStart, OnSquareDragEnd;
     TMoveVarEvent OnComputerMove;
     TSquareClickEvent OnSquareClick;
     TSquareInfoTipEvent OnSquareInfoTip;
@@ -384,10 +391,13 @@ protected:
     virtual void DrawBoardLabels(QPainter& canvas, const TRect& rect);
     virtual void DrawRowLabel(QPainter& canvas, int row, const TRect& cell, TAlign side);
     virtual void DrawColLabel(QPainter& canvas, int col, const TRect& cell, TAlign side);
-    virtual void DrawSquare(QPainter& canvas, int square, const TRect& rect, int piece, uint8_t state);
-    virtual void DrawSquareHighlight(QPainter& canvas, int square, const TRect& rect, int piece, uint8_t state);
+    virtual void DrawSquare(QPainter& canvas, int square, const TRect& rect, int piece,
+                            uint8_t state);
+    virtual void DrawSquareHighlight(QPainter& canvas, int square, const TRect& rect, int piece,
+                                     uint8_t state);
     virtual void DrawSquareLabel(QPainter& canvas, int square, const TRect& rect, uint8_t state);
-    virtual void DrawPiece(QPainter& canvas, int square, const TRect& rect, int piece, uint8_t state);
+    virtual void DrawPiece(QPainter& canvas, int square, const TRect& rect, int piece,
+                           uint8_t state);
     void GraphicChange(const void* sender);
 
     // Window life and messages.
@@ -501,8 +511,8 @@ private:
     std::unique_ptr<TGameSolver> solver_;
     std::unique_ptr<TAnimationHostAdapter> animationHost_;
     std::unique_ptr<TAnimator> animator_;
-    TPicture squareDarkPattern_, squareDarkSelectPattern_, squareDarkMarkPattern_, squareLightPattern_,
-        squareLightSelectPattern_, squareLightMarkPattern_;
+    TPicture squareDarkPattern_, squareDarkSelectPattern_, squareDarkMarkPattern_,
+        squareLightPattern_, squareLightSelectPattern_, squareLightMarkPattern_;
     std::vector<TSquareCacheEntry> squareCache_;
     TBoardGeometry geometry_;
 
@@ -534,7 +544,8 @@ private:
     TGameBoardMode boardMode_ = gbmSetup;
     bool paused_ = false;
     uint8_t computerPlayer_ = 0;
-    TSelectionOptions selectionOptions_ = SelectionOptionBit(soAutoComplete) | SelectionOptionBit(soAutoPlayComplete);
+    TSelectionOptions selectionOptions_ =
+        SelectionOptionBit(soAutoComplete) | SelectionOptionBit(soAutoPlayComplete);
     bool autoDragDrop_ = true;
     bool animateMoves_ = true;
     bool recordFullMovesOnly_ = false;
@@ -549,7 +560,6 @@ private:
     void StepSquarePiece(int square);
     // AnimateForward and AnimateBackward.
     bool AnimateWaiting(const TMovementPath& path, int high, bool reverse);
-
 
     int updateCount_ = 0;
     bool boardDrawn_ = false;

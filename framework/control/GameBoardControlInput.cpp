@@ -11,7 +11,9 @@
 // ---- Pieces, squares and the selection -----------------------------------------------------
 
 void TGameBoardControl::SetSquarePiece(int, int) {}
-int TGameBoardControl::GetSquarePiece(int) { return -1; }
+int TGameBoardControl::GetSquarePiece(int) {
+    return -1;
+}
 
 uint8_t TGameBoardControl::GetSquareState(int square) {
     if (!playing_ || inMove_ || animating_ || dragSquare_ >= 0)
@@ -23,13 +25,17 @@ uint8_t TGameBoardControl::GetSquareState(int square) {
     return 0;
 }
 
-bool TGameBoardControl::IsDarkSquareDrawn(int square) { return IsDarkSquare(square) != invertSquares_; }
+bool TGameBoardControl::IsDarkSquareDrawn(int square) {
+    return IsDarkSquare(square) != invertSquares_;
+}
 
 bool TGameBoardControl::IsSquareSelected(int square) const {
     return std::find(selection_.begin(), selection_.end(), square) != selection_.end();
 }
 
-bool TGameBoardControl::CanSelectSquare(int square) { return IsValidSquare(square) && playing_ && !IsComputerTurn(); }
+bool TGameBoardControl::CanSelectSquare(int square) {
+    return IsValidSquare(square) && playing_ && !IsComputerTurn();
+}
 
 void TGameBoardControl::SetSelectedSquare(int square) {
     if (!IsValidSquare(square)) {
@@ -60,8 +66,10 @@ bool TGameBoardControl::SelectSquare(int square) {
     if ((selectionOptions_ & SelectionOptionBit(soAutoComplete)) != 0)
         CompletePath(selection_);
     const int high = static_cast<int>(selection_.size()) - 1;
-    if (((selectionOptions_ & SelectionOptionBit(soAutoPlayStep)) != 0 && IsValidStep(selection_, high)) ||
-        ((selectionOptions_ & SelectionOptionBit(soAutoPlayComplete)) != 0 && IsCompleteMove(selection_, high))) {
+    if (((selectionOptions_ & SelectionOptionBit(soAutoPlayStep)) != 0 &&
+         IsValidStep(selection_, high)) ||
+        ((selectionOptions_ & SelectionOptionBit(soAutoPlayComplete)) != 0 &&
+         IsCompleteMove(selection_, high))) {
         // A copy: the move flow replaces the selection while the path is played.
         const TMovementPath path = selection_;
         PlayPath(path, high);
@@ -81,10 +89,13 @@ bool TGameBoardControl::DeselectSquare(int square) {
     return true;
 }
 
-bool TGameBoardControl::CompleteSelection() { return CompletePath(selection_); }
+bool TGameBoardControl::CompleteSelection() {
+    return CompletePath(selection_);
+}
 
 bool TGameBoardControl::SelectionIsMove() {
-    return !selection_.empty() && IsCompleteMove(selection_, static_cast<int>(selection_.size()) - 1);
+    return !selection_.empty() &&
+           IsCompleteMove(selection_, static_cast<int>(selection_.size()) - 1);
 }
 
 bool TGameBoardControl::SelectionIsStep() {
@@ -173,8 +184,11 @@ bool TGameBoardControl::EndPieceDrag(int x, int y, bool drop) {
                 result = true;
             } else {
                 dropping_ = true;
-                WithFinally([&] { result = PlayPath(TMovementPath{source, target}, 1); },
-                            [this] { dropping_ = false; });
+                WithFinally(
+                    [&] {
+                        result = PlayPath(TMovementPath{source, target}, 1);
+                    },
+                    [this] { dropping_ = false; });
             }
         }
     }
@@ -208,7 +222,8 @@ void TGameBoardControl::MouseMove(bool buttonHeld, int x, int y) {
                     next = dragCursor_;
             } else {
                 const int square = SquareFromPoint(x, y);
-                if (boardMode_ == gbmSetup ? IsValidSquare(square) : CanSelectSquare(square) || IsSquareSelected(square))
+                if (boardMode_ == gbmSetup ? IsValidSquare(square)
+                                           : CanSelectSquare(square) || IsSquareSelected(square))
                     next = dragCursor_;
             }
         }
@@ -280,14 +295,16 @@ void TGameBoardControl::mouseDoubleClickEvent(QMouseEvent* event) {
 void TGameBoardControl::mouseMoveEvent(QMouseEvent* event) {
     QWidget::mouseMoveEvent(event);
     const QPoint p = event->position().toPoint();
-    const bool held = (event->buttons() & (Qt::LeftButton | Qt::RightButton | Qt::MiddleButton)) != 0;
+    const bool held =
+        (event->buttons() & (Qt::LeftButton | Qt::RightButton | Qt::MiddleButton)) != 0;
     MouseMove(held, p.x(), p.y());
 }
 
 void TGameBoardControl::mouseReleaseEvent(QMouseEvent* event) {
     QWidget::mouseReleaseEvent(event);
     const QPoint p = event->position().toPoint();
-    if (event->button() == Qt::LeftButton && leftPressed_ && !clickSuppressed_ && rect().contains(p))
+    if (event->button() == Qt::LeftButton && leftPressed_ && !clickSuppressed_ &&
+        rect().contains(p))
         Click(p.x(), p.y());
     if (event->button() == Qt::LeftButton) {
         leftPressed_ = false;

@@ -10,7 +10,6 @@
 
 namespace {
 
-
 void FillRect(QPainter& canvas, const TRect& rect, TColor color) {
     if (color == clNone || rect.IsEmpty())
         return;
@@ -27,8 +26,10 @@ void FrameRect(QPainter& canvas, const TRect& rect, TColor color, int width) {
                       rect.Bottom - 1 - before + width};
     FillRect(canvas, {outer.Left, outer.Top, outer.Right, outer.Top + width}, color);
     FillRect(canvas, {outer.Left, outer.Bottom - width, outer.Right, outer.Bottom}, color);
-    FillRect(canvas, {outer.Left, outer.Top + width, outer.Left + width, outer.Bottom - width}, color);
-    FillRect(canvas, {outer.Right - width, outer.Top + width, outer.Right, outer.Bottom - width}, color);
+    FillRect(canvas, {outer.Left, outer.Top + width, outer.Left + width, outer.Bottom - width},
+             color);
+    FillRect(canvas, {outer.Right - width, outer.Top + width, outer.Right, outer.Bottom - width},
+             color);
 }
 
 // Text with its top-left corner at (x, y), background left as it is.
@@ -48,7 +49,8 @@ void TGameBoardControl::InvalidateRect(const TRect& rect) {
 }
 
 void TGameBoardControl::RedrawBoard() {
-    if (IsUpdating() || BoardImageHeld() || !HandleAllocated() || loading_ || boardBitmap_.isNull()) {
+    if (IsUpdating() || BoardImageHeld() || !HandleAllocated() || loading_ ||
+        boardBitmap_.isNull()) {
         boardDrawn_ = false;
         squaresDrawn_ = false;
         return;
@@ -63,7 +65,8 @@ void TGameBoardControl::RedrawBoard() {
 }
 
 void TGameBoardControl::RedrawSquares(bool force) {
-    if (IsUpdating() || BoardImageHeld() || !HandleAllocated() || loading_ || boardBitmap_.isNull()) {
+    if (IsUpdating() || BoardImageHeld() || !HandleAllocated() || loading_ ||
+        boardBitmap_.isNull()) {
         squaresDrawn_ = false;
         return;
     }
@@ -74,7 +77,8 @@ void TGameBoardControl::RedrawSquares(bool force) {
 
 void TGameBoardControl::RedrawSquare(int square, bool force) {
     // Every square of the grid is drawn, also those the game does not play on.
-    if (IsUpdating() || BoardImageHeld() || boardBitmap_.isNull() || square < 0 || square >= GetSquareCount())
+    if (IsUpdating() || BoardImageHeld() || boardBitmap_.isNull() || square < 0 ||
+        square >= GetSquareCount())
         return;
     if (squareCache_.size() != static_cast<size_t>(GetSquareCount()))
         squareCache_.assign(static_cast<size_t>(GetSquareCount()), TSquareCacheEntry{});
@@ -146,8 +150,9 @@ void TGameBoardControl::DrawRowLabel(QPainter& canvas, int row, const TRect& cel
         return;
     const QString label = QString::fromStdString(text);
     const QFontMetrics metrics(canvas.font());
-    const int x = side == alRight ? cell.Right - metrics.horizontalAdvance(label) - boardLabelOffset_
-                                  : cell.Left + boardLabelOffset_;
+    const int x = side == alRight
+                      ? cell.Right - metrics.horizontalAdvance(label) - boardLabelOffset_
+                      : cell.Left + boardLabelOffset_;
     const int y = cell.Top + (cell.Height() - metrics.height()) / 2;
     TextOut(canvas, x, y, label);
 }
@@ -166,11 +171,13 @@ void TGameBoardControl::DrawColLabel(QPainter& canvas, int col, const TRect& cel
     const QString label = QString::fromStdString(text);
     const QFontMetrics metrics(canvas.font());
     const int x = cell.Left + (cell.Width() - metrics.horizontalAdvance(label)) / 2;
-    const int y = side == alBottom ? cell.Bottom - metrics.height() - boardLabelOffset_ : cell.Top + boardLabelOffset_;
+    const int y = side == alBottom ? cell.Bottom - metrics.height() - boardLabelOffset_
+                                   : cell.Top + boardLabelOffset_;
     TextOut(canvas, x, y, label);
 }
 
-void TGameBoardControl::DrawSquare(QPainter& canvas, int square, const TRect& rect, int piece, uint8_t state) {
+void TGameBoardControl::DrawSquare(QPainter& canvas, int square, const TRect& rect, int piece,
+                                   uint8_t state) {
     TRect r = rect;
     const bool dark = IsDarkSquareDrawn(square);
     const TColor color = dark ? squareDarkColor_ : squareLightColor_;
@@ -191,7 +198,8 @@ void TGameBoardControl::DrawSquare(QPainter& canvas, int square, const TRect& re
     DrawPiece(canvas, square, r, piece, state);
 }
 
-void TGameBoardControl::DrawSquareHighlight(QPainter& canvas, int square, const TRect& rect, int, uint8_t state) {
+void TGameBoardControl::DrawSquareHighlight(QPainter& canvas, int square, const TRect& rect, int,
+                                            uint8_t state) {
     const bool dark = IsDarkSquareDrawn(square);
     if ((state & ssSelected) != 0) {
         const TColor color = dark ? squareDarkSelectColor_ : squareLightSelectColor_;
@@ -207,8 +215,8 @@ void TGameBoardControl::DrawSquareHighlight(QPainter& canvas, int square, const 
             canvas.drawImage(ToQRect(rect), pattern.Graphic());
         else
             FrameRect(canvas,
-                      TRect{rect.Left + markerOffset_ + 1, rect.Top + markerOffset_ + 1, rect.Right - markerOffset_,
-                            rect.Bottom - markerOffset_},
+                      TRect{rect.Left + markerOffset_ + 1, rect.Top + markerOffset_ + 1,
+                            rect.Right - markerOffset_, rect.Bottom - markerOffset_},
                       color, markerSize_);
     }
 }
@@ -239,16 +247,34 @@ void TGameBoardControl::DrawSquareLabel(QPainter& canvas, int square, const TRec
     int x = centerX;
     int y = centerY;
     switch (squareLabel_) {
-    case slCenter: break;
-    case slLeftCenter: x = left; break;
-    case slLeftTop: x = left, y = top; break;
-    case slTopCenter: y = top; break;
-    case slRightTop: x = right, y = top; break;
-    case slRightCenter: x = right; break;
-    case slRightBottom: x = right, y = bottom; break;
-    case slBottomCenter: y = bottom; break;
-    case slLeftBottom: x = left, y = bottom; break;
-    case slNone: return;
+    case slCenter:
+        break;
+    case slLeftCenter:
+        x = left;
+        break;
+    case slLeftTop:
+        x = left, y = top;
+        break;
+    case slTopCenter:
+        y = top;
+        break;
+    case slRightTop:
+        x = right, y = top;
+        break;
+    case slRightCenter:
+        x = right;
+        break;
+    case slRightBottom:
+        x = right, y = bottom;
+        break;
+    case slBottomCenter:
+        y = bottom;
+        break;
+    case slLeftBottom:
+        x = left, y = bottom;
+        break;
+    case slNone:
+        return;
     }
     TextOut(canvas, x, y, label);
 }
@@ -316,7 +342,8 @@ void TGameBoardControl::paintEvent(QPaintEvent*) {
         canvas.drawImage(ToQPoint(geometry_.BoardImageRect.TopLeft()), boardBitmap_);
     const TAnimationOverlay overlay = animationHost_->Overlay();
     if (IsValidSquare(dragSquare_))
-        pieceImages_.Draw(canvas, dragPosition_.X - dragHotSpot_.X, dragPosition_.Y - dragHotSpot_.Y, dragPiece_);
+        pieceImages_.Draw(canvas, dragPosition_.X - dragHotSpot_.X,
+                          dragPosition_.Y - dragHotSpot_.Y, dragPiece_);
     // The board image is not redrawn while an animation runs: the lifted square is painted
     // empty over it and the moving piece on top.
     if (overlay.Visible) {
@@ -325,8 +352,8 @@ void TGameBoardControl::paintEvent(QPaintEvent*) {
             GetSquareRect(overlay.Square, cell);
             DrawSquare(canvas, overlay.Square, cell, -1, 0);
         }
-        pieceImages_.Draw(canvas, overlay.Position.X - overlay.HotSpot.X, overlay.Position.Y - overlay.HotSpot.Y,
-                          overlay.Piece);
+        pieceImages_.Draw(canvas, overlay.Position.X - overlay.HotSpot.X,
+                          overlay.Position.Y - overlay.HotSpot.Y, overlay.Piece);
     }
     QRegion outside(rect());
     outside -= QRegion(ToQRect(geometry_.BoardImageRect));

@@ -8,12 +8,17 @@
 
 // ---- Play state ------------------------------------------------------------------------------
 
-bool TGameBoardControl::IsGameOver() { return board_->GetGameState() != gsPlaying; }
-bool TGameBoardControl::IsDraw() { return board_->GetGameState() == gsDraw; }
+bool TGameBoardControl::IsGameOver() {
+    return board_->GetGameState() != gsPlaying;
+}
+bool TGameBoardControl::IsDraw() {
+    return board_->GetGameState() == gsDraw;
+}
 
 bool TGameBoardControl::IsComputerTurn() const {
     const TPlayer turn = GetTurn();
-    return (turn == plFirst && (computerPlayer_ & 1) != 0) || (turn == plSecond && (computerPlayer_ & 2) != 0);
+    return (turn == plFirst && (computerPlayer_ & 1) != 0) ||
+           (turn == plSecond && (computerPlayer_ & 2) != 0);
 }
 
 void TGameBoardControl::BeginUpdate() {
@@ -90,7 +95,8 @@ void TGameBoardControl::RestartClock(bool reset, bool accumulate) {
 }
 
 bool TGameBoardControl::UpdatePlaying(bool keepClock, bool forceStop) {
-    const bool now = !forceStop && !loading_ && HandleAllocated() && !paused_ && boardMode_ == gbmPlay && !IsGameOver();
+    const bool now = !forceStop && !loading_ && HandleAllocated() && !paused_ &&
+                     boardMode_ == gbmPlay && !IsGameOver();
     if (now == playing_)
         return false;
     playing_ = now;
@@ -107,7 +113,9 @@ bool TGameBoardControl::UpdatePlaying(bool keepClock, bool forceStop) {
     return true;
 }
 
-bool TGameBoardControl::CanStartThinking() { return playing_ && IsComputerTurn() && !solver_->Busy(); }
+bool TGameBoardControl::CanStartThinking() {
+    return playing_ && IsComputerTurn() && !solver_->Busy();
+}
 
 bool TGameBoardControl::StartThinking() {
     if (!CanStartThinking() || !solver_->Solve(*board_))
@@ -288,10 +296,13 @@ uint32_t TGameBoardControl::GetMoveTime(TPlayer player, int moveNo) {
     return time;
 }
 
-bool TGameBoardControl::CanUndo() { return gameHistory_->Current() > 0 || !currentRec_->IsEmpty(); }
+bool TGameBoardControl::CanUndo() {
+    return gameHistory_->Current() > 0 || !currentRec_->IsEmpty();
+}
 
 bool TGameBoardControl::Undo() {
-    const int target = currentRec_->IsEmpty() ? gameHistory_->Current() - 1 : gameHistory_->Current();
+    const int target =
+        currentRec_->IsEmpty() ? gameHistory_->Current() - 1 : gameHistory_->Current();
     if (program_ == TGameProgram::Hopstone && !CanUndo())
         return false;
     return Navigate(target);
@@ -303,7 +314,9 @@ bool TGameBoardControl::UndoAll() {
     return Navigate(0);
 }
 
-bool TGameBoardControl::CanRedo() { return gameHistory_->Current() < gameHistory_->Count(); }
+bool TGameBoardControl::CanRedo() {
+    return gameHistory_->Current() < gameHistory_->Count();
+}
 
 bool TGameBoardControl::Redo() {
     if (program_ == TGameProgram::Hopstone && !CanRedo())
@@ -345,8 +358,12 @@ void TGameBoardControl::ClearBoard() {
     modified_ = false;
 }
 
-bool TGameBoardControl::PlayNow() { return playing_ && IsComputerTurn() && StopThinking(false); }
-bool TGameBoardControl::CancelThinking() { return playing_ && IsComputerTurn() && StopThinking(true); }
+bool TGameBoardControl::PlayNow() {
+    return playing_ && IsComputerTurn() && StopThinking(false);
+}
+bool TGameBoardControl::CancelThinking() {
+    return playing_ && IsComputerTurn() && StopThinking(true);
+}
 
 int TGameBoardControl::SuggestMove(uint8_t depth) {
     if (IsComputerTurn() || IsGameOver())
@@ -363,7 +380,9 @@ void TGameBoardControl::SetSelection(const TMovementPath& path) {
     PostSelf(messages_.SelectionChange);
 }
 
-int TGameBoardControl::GetBoardScore() { return board_->Evaluate(); }
+int TGameBoardControl::GetBoardScore() {
+    return board_->Evaluate();
+}
 
 void TGameBoardControl::SaveToFile(const std::string& fileName, const std::string& title) {
     const bool wasModified = modified_;

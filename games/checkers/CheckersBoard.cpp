@@ -206,7 +206,8 @@ namespace {
 // Plays move of the side that is not toMove on pieces and returns the key after it; the
 // search's copies and the keys of its prefetches both come from here, inlined into both:
 // a call for every copy costs the game's perft a tenth of its speed.
-[[gnu::always_inline]] inline uint64_t Play(TPieces& pieces, TPlayer toMove, uint64_t key, const TCheckersMove& move) {
+[[gnu::always_inline]] inline uint64_t Play(TPieces& pieces, TPlayer toMove, uint64_t key,
+                                            const TCheckersMove& move) {
     key ^= SideKey;
     const TPosition from = move.First(), to = move.Last();
     const uint32_t fromBit = PositionBit(from), toBit = PositionBit(to);
@@ -247,7 +248,8 @@ namespace {
 
 void TCheckersBoard::PrefetchChild(const TPositionTable& table, int index) {
     TPieces pieces = pieces_;
-    const uint64_t key = Play(pieces, Opponent(turn_), static_cast<uint64_t>(hashKey_), GetMoves()[index]);
+    const uint64_t key =
+        Play(pieces, Opponent(turn_), static_cast<uint64_t>(hashKey_), GetMoves()[index]);
     table.Prefetch(static_cast<int64_t>(key));
 }
 
@@ -258,7 +260,8 @@ void TCheckersBoard::CopyAndPlay(TGameBoard& source, int index) {
     simpleCount_ = UnknownCount;
     pieces_ = parent.pieces_;
     turn_ = Opponent(parent.turn_);
-    hashKey_ = static_cast<int64_t>(Play(pieces_, turn_, static_cast<uint64_t>(parent.hashKey_), move));
+    hashKey_ =
+        static_cast<int64_t>(Play(pieces_, turn_, static_cast<uint64_t>(parent.hashKey_), move));
     assert(PiecesConsistent());
 }
 

@@ -169,10 +169,12 @@ constexpr int SimpleMoveCountOf(uint32_t pieces, uint32_t empty, int direction) 
     const uint32_t even = pieces & EvenRows, odd = pieces & OddRows;
     int count = 0;
     if (direction >= 0)
-        count += std::popcount((pieces >> 4) & empty) + std::popcount((even >> 5) & OddRows & empty) +
+        count += std::popcount((pieces >> 4) & empty) +
+                 std::popcount((even >> 5) & OddRows & empty) +
                  std::popcount((odd >> 3) & EvenRows & empty);
     if (direction <= 0)
-        count += std::popcount((pieces << 4) & empty) + std::popcount((even << 3) & OddRows & empty) +
+        count += std::popcount((pieces << 4) & empty) +
+                 std::popcount((even << 3) & OddRows & empty) +
                  std::popcount((odd << 5) & EvenRows & empty);
     return count;
 }
@@ -190,7 +192,8 @@ int TMoveList::SimpleMoveCount(const TPieces& pieces, TPlayer player) {
     if (CanCapture(own, opponent, empty, forward) ||
         (ownKings != 0 && CanCapture(ownKings, opponent, empty, -forward)))
         return -1;
-    return SimpleMoveCountOf(own, empty, forward) + (ownKings != 0 ? SimpleMoveCountOf(ownKings, empty, -forward) : 0);
+    return SimpleMoveCountOf(own, empty, forward) +
+           (ownKings != 0 ? SimpleMoveCountOf(ownKings, empty, -forward) : 0);
 }
 
 void TMoveList::Generate(const TPieces& pieces, TPlayer player) {

@@ -71,13 +71,18 @@ const uint64_t* HashKeys() {
     return hashKeys;
 }
 
-TPositionTable& OthelloPositionTable() { return *Unit().positionTable; }
+TPositionTable& OthelloPositionTable() {
+    return *Unit().positionTable;
+}
 
-TOthelloBoard::TOthelloBoard() { Unit(); }
+TOthelloBoard::TOthelloBoard() {
+    Unit();
+}
 
 bool TOthelloBoard::IsConsistent() const {
     return (pieces_.BlackPieces & pieces_.WhitePieces) == 0 &&
-           blackCount_ == std::popcount(pieces_.BlackPieces) && whiteCount_ == std::popcount(pieces_.WhitePieces);
+           blackCount_ == std::popcount(pieces_.BlackPieces) &&
+           whiteCount_ == std::popcount(pieces_.WhitePieces);
 }
 
 void TOthelloBoard::Changed() {
@@ -180,7 +185,8 @@ void TOthelloBoard::SetAsText(const std::string& value) {
     BeginUpdate();
     try {
         for (int pos = 0; pos < 64; ++pos) {
-            char ch = static_cast<size_t>(pos) < value.size() ? value[static_cast<size_t>(pos)] : ' ';
+            char ch =
+                static_cast<size_t>(pos) < value.size() ? value[static_cast<size_t>(pos)] : ' ';
             SetPiece(pos, ch == 'B' ? pvBlack : ch == 'W' ? pvWhite : pvEmpty);
         }
     } catch (...) {
@@ -371,7 +377,9 @@ void TOthelloBoard::Reset() {
     try {
         SetTurn(plSecond);
         for (int pos = 0; pos < 64; ++pos) {
-            uint8_t value = pos == D4 || pos == E5 ? pvWhite : pos == E4 || pos == D5 ? pvBlack : pvEmpty;
+            uint8_t value = pos == D4 || pos == E5   ? pvWhite
+                            : pos == E4 || pos == D5 ? pvBlack
+                                                     : pvEmpty;
             SetPiece(pos, value);
         }
     } catch (...) {

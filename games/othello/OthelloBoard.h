@@ -49,7 +49,9 @@ public:
     void BeginSearch() override;
     // The framework's search on this class itself: no virtual call inside the tree.
     int Search(int depth, uint32_t maxMemory, TAbortFlag* abortFlag) override;
-    std::unique_ptr<TGameBoard> Create() const override { return std::make_unique<TOthelloBoard>(); }
+    std::unique_ptr<TGameBoard> Create() const override {
+        return std::make_unique<TOthelloBoard>();
+    }
     void SaveToStream(TStream& stream) override;
     // Refuses a damaged image (short, Turn above 2, a square in both bitboards, counts that
     // differ from the bitboards) with EReadError and leaves the position as it was.

@@ -23,14 +23,70 @@
 #include "framework/Primitives.h"
 
 enum TPosition : uint8_t {
-    A1, B1, C1, D1, E1, F1, G1, H1,
-    A2, B2, C2, D2, E2, F2, G2, H2,
-    A3, B3, C3, D3, E3, F3, G3, H3,
-    A4, B4, C4, D4, E4, F4, G4, H4,
-    A5, B5, C5, D5, E5, F5, G5, H5,
-    A6, B6, C6, D6, E6, F6, G6, H6,
-    A7, B7, C7, D7, E7, F7, G7, H7,
-    A8, B8, C8, D8, E8, F8, G8, H8,
+    A1,
+    B1,
+    C1,
+    D1,
+    E1,
+    F1,
+    G1,
+    H1,
+    A2,
+    B2,
+    C2,
+    D2,
+    E2,
+    F2,
+    G2,
+    H2,
+    A3,
+    B3,
+    C3,
+    D3,
+    E3,
+    F3,
+    G3,
+    H3,
+    A4,
+    B4,
+    C4,
+    D4,
+    E4,
+    F4,
+    G4,
+    H4,
+    A5,
+    B5,
+    C5,
+    D5,
+    E5,
+    F5,
+    G5,
+    H5,
+    A6,
+    B6,
+    C6,
+    D6,
+    E6,
+    F6,
+    G6,
+    H6,
+    A7,
+    B7,
+    C7,
+    D7,
+    E7,
+    F7,
+    G7,
+    H7,
+    A8,
+    B8,
+    C8,
+    D8,
+    E8,
+    F8,
+    G8,
+    H8,
 };
 
 constexpr uint64_t PositionBit(int pos) {
@@ -65,9 +121,9 @@ struct TOthelloMove {
 static_assert(sizeof(TOthelloMove) == 2);
 
 struct TDirection {
-    bool ShiftLeft;     // toward higher ordinals
-    uint8_t Shift;      // 1, 7, 8 or 9
-    uint64_t StepMask;  // positions from which one more step stays on the board
+    bool ShiftLeft;    // toward higher ordinals
+    uint8_t Shift;     // 1, 7, 8 or 9
+    uint64_t StepMask; // positions from which one more step stays on the board
 };
 
 // The order of this table is the order of every walk, and so of flips and capture events.
@@ -86,8 +142,12 @@ constexpr uint64_t ShiftBy(const TDirection& d, uint64_t bits) {
     return d.ShiftLeft ? bits << d.Shift : bits >> d.Shift;
 }
 // One step that never wraps from one edge of the board to the other.
-constexpr uint64_t SafeShift(const TDirection& d, uint64_t bits) { return ShiftBy(d, bits & d.StepMask); }
-constexpr int StepOf(const TDirection& d) { return d.ShiftLeft ? d.Shift : -d.Shift; }
+constexpr uint64_t SafeShift(const TDirection& d, uint64_t bits) {
+    return ShiftBy(d, bits & d.StepMask);
+}
+constexpr int StepOf(const TDirection& d) {
+    return d.ShiftLeft ? d.Shift : -d.Shift;
+}
 
 std::string PositionToStr(int pos);
 std::string MoveToStr(TOthelloMove move);
@@ -141,7 +201,8 @@ inline constexpr TRays Rays = MakeRays();
 // position at their lowest bit, the others at their highest.
 inline uint64_t FlippedByScalar(int pos, uint64_t mover, uint64_t opponent) {
     const auto& rays = othello_detail::Rays[static_cast<size_t>(pos)];
-    static_assert(Directions[0].ShiftLeft && !Directions[1].ShiftLeft, "directions come in pairs, up first");
+    static_assert(Directions[0].ShiftLeft && !Directions[1].ShiftLeft,
+                  "directions come in pairs, up first");
     uint64_t flipped = 0;
 #pragma GCC unroll 4
     for (size_t d = 0; d < 8; d += 2) {
@@ -152,7 +213,8 @@ inline uint64_t FlippedByScalar(int pos, uint64_t mover, uint64_t opponent) {
         const uint64_t downFirst = (uint64_t{1} << 63 >> std::countl_zero(downStops | 1)) & down;
         // Masks, not branches: whether a run is bracketed cannot be predicted.
         flipped |= (upFirst - 1) & up & (0 - static_cast<uint64_t>((upFirst & mover) != 0));
-        flipped |= (0 - (downFirst << 1)) & down & (0 - static_cast<uint64_t>((downFirst & mover) != 0));
+        flipped |=
+            (0 - (downFirst << 1)) & down & (0 - static_cast<uint64_t>((downFirst & mover) != 0));
     }
     return flipped;
 }
@@ -189,17 +251,24 @@ inline uint64_t FlippedBy(int pos, uint64_t mover, uint64_t opponent) {
     const __m256i upStops = _mm256_andnot_si256(opp, up);
     const __m256i upFirst = _mm256_and_si256(upStops, _mm256_sub_epi64(zero, upStops));
     const __m256i upRun = _mm256_and_si256(_mm256_add_epi64(upFirst, _mm256_set1_epi64x(-1)), up);
-    const __m256i downStops = _mm256_or_si256(_mm256_andnot_si256(opp, down), _mm256_set1_epi64x(1));
+    const __m256i downStops =
+        _mm256_or_si256(_mm256_andnot_si256(opp, down), _mm256_set1_epi64x(1));
     const __m256i downFirst = _mm256_and_si256(
         _mm256_srlv_epi64(_mm256_set1_epi64x(INT64_MIN), _mm256_lzcnt_epi64(downStops)), down);
-    const __m256i downRun = _mm256_and_si256(_mm256_sub_epi64(zero, _mm256_add_epi64(downFirst, downFirst)), down);
-    const __m256i flipped = _mm256_or_si256(_mm256_maskz_mov_epi64(_mm256_test_epi64_mask(upFirst, own), upRun),
-                                            _mm256_maskz_mov_epi64(_mm256_test_epi64_mask(downFirst, own), downRun));
-    const __m128i half = _mm_or_si128(_mm256_castsi256_si128(flipped), _mm256_extracti128_si256(flipped, 1));
-    return static_cast<uint64_t>(_mm_cvtsi128_si64(_mm_or_si128(half, _mm_unpackhi_epi64(half, half))));
+    const __m256i downRun =
+        _mm256_and_si256(_mm256_sub_epi64(zero, _mm256_add_epi64(downFirst, downFirst)), down);
+    const __m256i flipped =
+        _mm256_or_si256(_mm256_maskz_mov_epi64(_mm256_test_epi64_mask(upFirst, own), upRun),
+                        _mm256_maskz_mov_epi64(_mm256_test_epi64_mask(downFirst, own), downRun));
+    const __m128i half =
+        _mm_or_si128(_mm256_castsi256_si128(flipped), _mm256_extracti128_si256(flipped, 1));
+    return static_cast<uint64_t>(
+        _mm_cvtsi128_si64(_mm_or_si128(half, _mm_unpackhi_epi64(half, half))));
 }
 #else
-inline uint64_t FlippedBy(int pos, uint64_t mover, uint64_t opponent) { return FlippedByScalar(pos, mover, opponent); }
+inline uint64_t FlippedBy(int pos, uint64_t mover, uint64_t opponent) {
+    return FlippedByScalar(pos, mover, opponent);
+}
 #endif
 
 // The legal moves of one position. Keeps its buffer between generations and grows it by

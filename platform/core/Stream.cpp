@@ -32,16 +32,36 @@ template <typename T> static void WriteLittleEndian(TStream& stream, T value) {
     stream.WriteBuffer(bytes, sizeof(T));
 }
 
-uint8_t TStream::ReadU8() { return ReadLittleEndian<uint8_t>(*this); }
-int32_t TStream::ReadI32() { return ReadLittleEndian<int32_t>(*this); }
-uint32_t TStream::ReadU32() { return ReadLittleEndian<uint32_t>(*this); }
-int64_t TStream::ReadI64() { return ReadLittleEndian<int64_t>(*this); }
-uint64_t TStream::ReadU64() { return ReadLittleEndian<uint64_t>(*this); }
-void TStream::WriteU8(uint8_t value) { WriteLittleEndian(*this, value); }
-void TStream::WriteI32(int32_t value) { WriteLittleEndian(*this, value); }
-void TStream::WriteU32(uint32_t value) { WriteLittleEndian(*this, value); }
-void TStream::WriteI64(int64_t value) { WriteLittleEndian(*this, value); }
-void TStream::WriteU64(uint64_t value) { WriteLittleEndian(*this, value); }
+uint8_t TStream::ReadU8() {
+    return ReadLittleEndian<uint8_t>(*this);
+}
+int32_t TStream::ReadI32() {
+    return ReadLittleEndian<int32_t>(*this);
+}
+uint32_t TStream::ReadU32() {
+    return ReadLittleEndian<uint32_t>(*this);
+}
+int64_t TStream::ReadI64() {
+    return ReadLittleEndian<int64_t>(*this);
+}
+uint64_t TStream::ReadU64() {
+    return ReadLittleEndian<uint64_t>(*this);
+}
+void TStream::WriteU8(uint8_t value) {
+    WriteLittleEndian(*this, value);
+}
+void TStream::WriteI32(int32_t value) {
+    WriteLittleEndian(*this, value);
+}
+void TStream::WriteU32(uint32_t value) {
+    WriteLittleEndian(*this, value);
+}
+void TStream::WriteI64(int64_t value) {
+    WriteLittleEndian(*this, value);
+}
+void TStream::WriteU64(uint64_t value) {
+    WriteLittleEndian(*this, value);
+}
 
 void TStream::CopyFrom(TStream& source, int64_t count) {
     if (count == 0) {
@@ -99,7 +119,9 @@ void TMemoryStream::Assign(std::vector<uint8_t> bytes) {
 }
 
 TFileStream::TFileStream(const std::string& fileName, TFileMode mode) : fileName_(fileName) {
-    const char* how = mode == TFileMode::fmCreate ? "wb" : mode == TFileMode::fmOpenRead ? "rb" : "r+b";
+    const char* how = mode == TFileMode::fmCreate     ? "wb"
+                      : mode == TFileMode::fmOpenRead ? "rb"
+                                                      : "r+b";
     file_ = std::fopen(fileName.c_str(), how);
     if (!file_) {
         const char* verb = mode == TFileMode::fmCreate ? "create" : "open";
@@ -142,7 +164,9 @@ int64_t TFileStream::Size() const {
     return size;
 }
 
-int64_t TFileStream::Position() const { return std::ftell(file_); }
+int64_t TFileStream::Position() const {
+    return std::ftell(file_);
+}
 
 void TFileStream::Flush() {
     // Down to the disk, so that a file renamed over another one afterwards is whole.

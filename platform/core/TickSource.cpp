@@ -17,10 +17,11 @@ uint32_t GetTickCount() {
         std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
 }
 
-void SetTickSource(TTickFunction source) { ReplacedSource() = std::move(source); }
+void SetTickSource(TTickFunction source) {
+    ReplacedSource() = std::move(source);
+}
 
 uint32_t HighResolutionCounter() {
     auto now = std::chrono::steady_clock::now().time_since_epoch();
-    return static_cast<uint32_t>(
-        std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
+    return static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
 }

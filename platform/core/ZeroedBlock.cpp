@@ -17,7 +17,8 @@ TZeroedBlock::TZeroedBlock(size_t bytes) : size_(bytes) {
     // and the block begins at its first boundary.
     const bool huge = bytes >= HugePage;
     mappedBytes_ = huge ? bytes + HugePage : bytes;
-    void* mapping = mmap(nullptr, mappedBytes_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    void* mapping =
+        mmap(nullptr, mappedBytes_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (mapping == MAP_FAILED) {
         mappedBytes_ = size_ = 0;
         throw std::bad_alloc();
@@ -32,7 +33,9 @@ TZeroedBlock::TZeroedBlock(size_t bytes) : size_(bytes) {
     data_ = reinterpret_cast<void*>(address);
 }
 
-TZeroedBlock::~TZeroedBlock() { Release(); }
+TZeroedBlock::~TZeroedBlock() {
+    Release();
+}
 
 TZeroedBlock::TZeroedBlock(TZeroedBlock&& other) noexcept
     : data_(std::exchange(other.data_, nullptr)), mapping_(std::exchange(other.mapping_, nullptr)),

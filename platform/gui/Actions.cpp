@@ -5,7 +5,8 @@
 
 #include "platform/gui/Application.h"
 
-TAction::TAction(const QString& name, const QString& caption, QObject* parent) : QAction(caption, parent) {
+TAction::TAction(const QString& name, const QString& caption, QObject* parent)
+    : QAction(caption, parent) {
     setObjectName(name);
     // QAction has already flipped a checkable action's tick when triggered arrives.
     connect(this, &QAction::triggered, this, [this](bool checked) {

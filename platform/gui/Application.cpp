@@ -32,16 +32,18 @@ TApplication& Application() {
 
 TApplication::TApplication() : QObject(qApp) {
     // Every guarded entry point, the board control's included, reports through this object.
-    SetExceptionShower([this](const std::string& message) { ShowMessage(QString::fromStdString(message)); });
+    SetExceptionShower(
+        [this](const std::string& message) { ShowMessage(QString::fromStdString(message)); });
     QCoreApplication::setOrganizationName("QUELLWICK");
     title_ = QCoreApplication::applicationName();
     qApp->installEventFilter(this);
     if (auto* dispatcher = QAbstractEventDispatcher::instance())
         connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, &TApplication::Idle);
-    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
-        if (state == Qt::ApplicationInactive)
-            emit Deactivated();
-    });
+    connect(qApp, &QGuiApplication::applicationStateChanged, this,
+            [this](Qt::ApplicationState state) {
+                if (state == Qt::ApplicationInactive)
+                    emit Deactivated();
+            });
 }
 
 void TApplication::SetTitle(const QString& title) {
@@ -66,15 +68,22 @@ bool TApplication::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
-TApplication::~TApplication() { SetExceptionShower(nullptr); }
-
-void TApplication::SetFormOf(QWidget* window, QWidget* form) {
-    window->setProperty(FormProperty, form ? QVariant::fromValue(QPointer<QWidget>(form)) : QVariant());
+TApplication::~TApplication() {
+    SetExceptionShower(nullptr);
 }
 
-void TApplication::HandleException(std::exception_ptr error) { ::HandleException(error); }
+void TApplication::SetFormOf(QWidget* window, QWidget* form) {
+    window->setProperty(FormProperty,
+                        form ? QVariant::fromValue(QPointer<QWidget>(form)) : QVariant());
+}
 
-bool TApplication::Guard(const std::function<void()>& action) { return RunGuarded(action); }
+void TApplication::HandleException(std::exception_ptr error) {
+    ::HandleException(error);
+}
+
+bool TApplication::Guard(const std::function<void()>& action) {
+    return RunGuarded(action);
+}
 
 void TApplication::ShowMessage(const QString& message) {
     if (messageSink_) {

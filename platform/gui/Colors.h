@@ -29,7 +29,9 @@ constexpr TColor clAqua = 0xFFFF00;
 constexpr TColor clWhite = 0xFFFFFF;
 
 constexpr TColor clSystemColor = static_cast<TColor>(0xFF000000u);
-constexpr TColor SystemColor(int index) { return clSystemColor | index; }
+constexpr TColor SystemColor(int index) {
+    return clSystemColor | index;
+}
 constexpr TColor clScrollBar = SystemColor(0);
 constexpr TColor clBackground = SystemColor(1);
 constexpr TColor clActiveCaption = SystemColor(2);
@@ -56,7 +58,9 @@ constexpr TColor cl3DLight = SystemColor(22);
 constexpr TColor clInfoText = SystemColor(23);
 constexpr TColor clInfoBk = SystemColor(24);
 
-constexpr TColor RGBColor(int r, int g, int b) { return (b & 0xFF) << 16 | (g & 0xFF) << 8 | (r & 0xFF); }
+constexpr TColor RGBColor(int r, int g, int b) {
+    return (b & 0xFF) << 16 | (g & 0xFF) << 8 | (r & 0xFF);
+}
 
 // The colour to paint with; clNone gives a transparent colour and clDefault the window
 // colour. Callers that must draw nothing for clNone test for it first.

@@ -48,7 +48,8 @@ void TFullScreenPlacement::Leave(QWidget* parent, QPoint pos) {
 }
 
 bool TFullScreenPlacement::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == widget_ && owner_ && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)) {
+    if (watched == widget_ && owner_ &&
+        (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)) {
         auto* key = static_cast<QKeyEvent*>(event);
         QKeyEvent copy(key->type(), key->key(), key->modifiers(), key->text(), key->isAutoRepeat(),
                        static_cast<ushort>(key->count()));

@@ -25,8 +25,9 @@ void TImageList::Clear() {
 int TImageList::AddMasked(const QImage& image, TColor maskColor) {
     QImage cell = image.copy(0, 0, width_, height_).convertToFormat(QImage::Format_ARGB32);
     if (!cell.isNull() && maskColor != clNone) {
-        const QRgb transparent = maskColor == clDefault ? cell.pixel(0, cell.height() - 1) | 0xFF000000u
-                                                        : ColorToQColor(maskColor).rgb();
+        const QRgb transparent = maskColor == clDefault
+                                     ? cell.pixel(0, cell.height() - 1) | 0xFF000000u
+                                     : ColorToQColor(maskColor).rgb();
         for (int y = 0; y < cell.height(); ++y) {
             auto* line = reinterpret_cast<QRgb*>(cell.scanLine(y));
             for (int x = 0; x < cell.width(); ++x)

@@ -17,6 +17,10 @@ uint64_t SystemPhysicalMemory() {
 }
 } // namespace
 
-void SetPhysicalMemorySource(std::function<uint64_t()> source) { Source() = std::move(source); }
+void SetPhysicalMemorySource(std::function<uint64_t()> source) {
+    Source() = std::move(source);
+}
 
-uint32_t TotalPhysicalMemory() { return SaturateTo32(Source() ? Source()() : SystemPhysicalMemory()); }
+uint32_t TotalPhysicalMemory() {
+    return SaturateTo32(Source() ? Source()() : SystemPhysicalMemory());
+}

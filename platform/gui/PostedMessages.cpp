@@ -70,7 +70,9 @@ void ReleaseWindowHandle(TWindowHandle window) {
         Registry().Release(window);
 }
 
-bool IsWindowHandle(TWindowHandle window) { return window != 0 && Registry().Exists(window); }
+bool IsWindowHandle(TWindowHandle window) {
+    return window != 0 && Registry().Exists(window);
+}
 
 bool PostWindowMessage(TWindowHandle window, const TWindowMessage& message) {
     return window != 0 && Registry().Post(window, message);

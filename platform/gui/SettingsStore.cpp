@@ -11,7 +11,9 @@ TSettingsStore::TSettingsStore(const QString& title)
 
 TSettingsStore::~TSettingsStore() = default;
 
-QString TSettingsStore::FileName() const { return settings_->fileName(); }
+QString TSettingsStore::FileName() const {
+    return settings_->fileName();
+}
 
 bool TSettingsStore::OpenKeyReadOnly() {
     writable_ = false;
@@ -33,7 +35,9 @@ bool TSettingsStore::CloseKey() {
     return settings_->status() == QSettings::NoError;
 }
 
-bool TSettingsStore::ValueExists(const QString& name) const { return settings_->contains(name); }
+bool TSettingsStore::ValueExists(const QString& name) const {
+    return settings_->contains(name);
+}
 
 int32_t TSettingsStore::ReadInteger(const QString& name) const {
     const QVariant value = settings_->value(name);
@@ -44,7 +48,8 @@ int32_t TSettingsStore::ReadInteger(const QString& name) const {
         number = value.toString().trimmed().toLongLong(&ok);
     else if (type == QMetaType::Int || type == QMetaType::UInt || type == QMetaType::LongLong)
         number = value.toLongLong(&ok);
-    if (!ok || number < std::numeric_limits<int32_t>::min() || number > std::numeric_limits<uint32_t>::max())
+    if (!ok || number < std::numeric_limits<int32_t>::min() ||
+        number > std::numeric_limits<uint32_t>::max())
         throw ERegistryException("Invalid data type for '" + name.toStdString() + "'");
     return static_cast<int32_t>(static_cast<uint32_t>(number));
 }

@@ -31,7 +31,9 @@ public:
     bool ValueExists(const QString& name) const;
     // Raises ERegistryException when the stored text is not a 32-bit number (signed or not).
     int32_t ReadInteger(const QString& name) const;
-    uint32_t ReadCardinal(const QString& name) const { return static_cast<uint32_t>(ReadInteger(name)); }
+    uint32_t ReadCardinal(const QString& name) const {
+        return static_cast<uint32_t>(ReadInteger(name));
+    }
     // Any non-zero number reads as true.
     bool ReadBool(const QString& name) const { return ReadInteger(name) != 0; }
 

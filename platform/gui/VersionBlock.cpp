@@ -19,7 +19,9 @@ const TVersionBlock& ProjectVersionBlock() {
     return block;
 }
 
-void AttachVersionBlock(const TVersionBlock* block) { attached = block; }
+void AttachVersionBlock(const TVersionBlock* block) {
+    attached = block;
+}
 
 QString GetFileVersionValue(const QString& fileName, const QString& key) {
     if (!attached || QFileInfo(fileName).canonicalFilePath() !=

@@ -28,8 +28,12 @@ using namespace checkers;
 using namespace checkers::test;
 
 // Takes the built-in pictures away and brings them back, to see what a missing one does.
-static void DropCheckersPictures() { Q_CLEANUP_RESOURCE(checkers_pictures); }
-static void RestoreCheckersPictures() { Q_INIT_RESOURCE(checkers_pictures); }
+static void DropCheckersPictures() {
+    Q_CLEANUP_RESOURCE(checkers_pictures);
+}
+static void RestoreCheckersPictures() {
+    Q_INIT_RESOURCE(checkers_pictures);
+}
 
 namespace {
 
@@ -708,11 +712,14 @@ struct TGlideCase {
     int marked;
 };
 
-void PrintTo(const TGlideCase& glideCase, std::ostream* os) { *os << glideCase.name; }
+void PrintTo(const TGlideCase& glideCase, std::ostream* os) {
+    *os << glideCase.name;
+}
 
 void PlayCaptureUnanimated(TFilmedBoard& b) {
     b.SetAnimateMoves(false);
-    const TMovementPath path{b.PositionToSquare(P10), b.PositionToSquare(P19), b.PositionToSquare(P26)};
+    const TMovementPath path{b.PositionToSquare(P10), b.PositionToSquare(P19),
+                             b.PositionToSquare(P26)};
     ASSERT_TRUE(b.PlayPath(path, 2));
     DeliverPostedMessages();
 }
@@ -722,24 +729,38 @@ const std::string AfterFirstHop = BoardText({{P19, 'b'}, {P23, 'w'}, {P29, 'w'}}
 const std::string AfterCapture = BoardText({{P26, 'b'}, {P29, 'w'}});
 
 const TGlideCase GlideCases[] = {
-    {"HumanCapture", [](TFilmedBoard&) {},
+    {"HumanCapture",
+     [](TFilmedBoard&) {},
      [](TFilmedBoard& b) {
-         const TMovementPath path{b.PositionToSquare(P10), b.PositionToSquare(P19), b.PositionToSquare(P26)};
+         const TMovementPath path{b.PositionToSquare(P10), b.PositionToSquare(P19),
+                                  b.PositionToSquare(P26)};
          ASSERT_TRUE(b.PlayPath(path, 2));
      },
-     {{{P10, P19}, BeforeCapture}, {{P19, P26}, AfterFirstHop}}, AfterCapture, -1},
-    {"ComputerCapture", [](TFilmedBoard& b) { b.SetSearchDepth(1); },
+     {{{P10, P19}, BeforeCapture}, {{P19, P26}, AfterFirstHop}},
+     AfterCapture,
+     -1},
+    {"ComputerCapture",
+     [](TFilmedBoard& b) { b.SetSearchDepth(1); },
      [](TFilmedBoard& b) { b.SetComputerPlayer(plRed); },
-     {{{P10, P19}, BeforeCapture}, {{P19, P26}, AfterFirstHop}}, AfterCapture, -1},
-    {"Undo", PlayCaptureUnanimated, [](TFilmedBoard& b) { ASSERT_TRUE(b.Undo()); },
-     {{{P26, P19, P10}, AfterCapture}}, BeforeCapture, P10},
+     {{{P10, P19}, BeforeCapture}, {{P19, P26}, AfterFirstHop}},
+     AfterCapture,
+     -1},
+    {"Undo",
+     PlayCaptureUnanimated,
+     [](TFilmedBoard& b) { ASSERT_TRUE(b.Undo()); },
+     {{{P26, P19, P10}, AfterCapture}},
+     BeforeCapture,
+     P10},
     {"Redo",
      [](TFilmedBoard& b) {
          PlayCaptureUnanimated(b);
          ASSERT_TRUE(b.Undo());
          DeliverPostedMessages();
      },
-     [](TFilmedBoard& b) { ASSERT_TRUE(b.Redo()); }, {{{P10, P19, P26}, BeforeCapture}}, AfterCapture, -1},
+     [](TFilmedBoard& b) { ASSERT_TRUE(b.Redo()); },
+     {{{P10, P19, P26}, BeforeCapture}},
+     AfterCapture,
+     -1},
 };
 
 // Each step of the glide is held while the frame the window shows is taken.
@@ -760,7 +781,8 @@ protected:
         return QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
     }
     // Where the moving piece's centre rests after each step of the glides.
-    std::vector<QPoint> Stops(const std::vector<TGlide>& glides, std::vector<size_t>& glideOfStop) const {
+    std::vector<QPoint> Stops(const std::vector<TGlide>& glides,
+                              std::vector<size_t>& glideOfStop) const {
         std::vector<QPoint> stops;
         for (size_t i = 0; i < glides.size(); ++i)
             for (size_t k = 1; k < glides[i].path.size(); ++k) {
@@ -776,7 +798,8 @@ protected:
     }
     // Every dark square's centre shows board, except the lifted source (empty) and the
     // square under the moving piece's centre (the piece).
-    void ExpectBoard(const QImage& frame, const std::string& board, int source, QPoint piece) const {
+    void ExpectBoard(const QImage& frame, const std::string& board, int source,
+                     QPoint piece) const {
         for (int pos = 0; pos < PositionCount; ++pos) {
             const char cell = board[static_cast<size_t>(pos)];
             const QColor expected = Centre(pos) == piece ? redMan
@@ -784,7 +807,8 @@ protected:
                                     : cell == 'b'        ? redMan
                                     : cell == 'w'        ? whiteMan
                                                          : EmptyDark;
-            EXPECT_EQ(frame.pixelColor(Centre(pos)).name().toStdString(), expected.name().toStdString())
+            EXPECT_EQ(frame.pixelColor(Centre(pos)).name().toStdString(),
+                      expected.name().toStdString())
                 << PositionToStr(static_cast<TPosition>(pos), true);
         }
     }
@@ -820,13 +844,18 @@ TEST_P(CheckersGlideFrameTest, FramesShowTheBoardBeforeTheStepAndThePieceOnItsWa
     const QImage settled = b.grab().toImage();
     ExpectBoard(settled, glideCase.after, -1, QPoint(-1, -1));
     if (glideCase.marked >= 0) {
-        const TRect r = b.GetSquareRect(b.PositionToSquare(static_cast<TPosition>(glideCase.marked)));
-        EXPECT_EQ(settled.pixelColor(r.Left + 2, (r.Top + r.Bottom) / 2).name().toStdString(), Mark.name().toStdString());
+        const TRect r =
+            b.GetSquareRect(b.PositionToSquare(static_cast<TPosition>(glideCase.marked)));
+        EXPECT_EQ(settled.pixelColor(r.Left + 2, (r.Top + r.Bottom) / 2).name().toStdString(),
+                  Mark.name().toStdString());
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(MovesAndNavigation, CheckersGlideFrameTest, ::testing::ValuesIn(GlideCases),
-                         [](const ::testing::TestParamInfo<TGlideCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(MovesAndNavigation, CheckersGlideFrameTest,
+                         ::testing::ValuesIn(GlideCases),
+                         [](const ::testing::TestParamInfo<TGlideCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(CheckersControlTest, ComputerPlaysAWholeGameAgainstItself) {
     PlayStart();

@@ -247,15 +247,18 @@ TEST(CheckersRulesTest, SimpleMoveCountAgreesWithTheList) {
     TMoveList list;
     int simple = 0, captures = 0;
     for (int trial = 0; trial < 20000; ++trial) {
-        const uint32_t occupied = static_cast<uint32_t>(random()) & static_cast<uint32_t>(random() | random());
+        const uint32_t occupied =
+            static_cast<uint32_t>(random()) & static_cast<uint32_t>(random() | random());
         const uint32_t red = occupied & static_cast<uint32_t>(random());
-        const TPieces pieces{red, occupied & ~red, occupied & static_cast<uint32_t>(random() & random())};
+        const TPieces pieces{red, occupied & ~red,
+                             occupied & static_cast<uint32_t>(random() & random())};
         for (TPlayer player : {plRed, plWhite, plNobody}) {
             list.Generate(pieces, player);
             const bool capture = list.Count() > 0 && list[0].Captured != 0;
             (capture ? captures : simple) += 1;
             ASSERT_EQ(TMoveList::SimpleMoveCount(pieces, player), capture ? -1 : list.Count())
-                << pieces.RedPieces << " " << pieces.WhitePieces << " " << pieces.Kings << " " << int{player};
+                << pieces.RedPieces << " " << pieces.WhitePieces << " " << pieces.Kings << " "
+                << int{player};
         }
     }
     EXPECT_GT(captures, 1000);
@@ -267,16 +270,19 @@ TEST(CheckersRulesTest, ListWithKnownCaptureIsTheSame) {
     std::mt19937 random(4411);
     TMoveList full, known;
     for (int trial = 0; trial < 20000; ++trial) {
-        const uint32_t occupied = static_cast<uint32_t>(random()) & static_cast<uint32_t>(random() | random());
+        const uint32_t occupied =
+            static_cast<uint32_t>(random()) & static_cast<uint32_t>(random() | random());
         const uint32_t red = occupied & static_cast<uint32_t>(random());
-        const TPieces pieces{red, occupied & ~red, occupied & static_cast<uint32_t>(random() & random())};
+        const TPieces pieces{red, occupied & ~red,
+                             occupied & static_cast<uint32_t>(random() & random())};
         for (TPlayer player : {plRed, plWhite}) {
             full.Generate(pieces, player);
             known.Generate(pieces, player, TMoveList::SimpleMoveCount(pieces, player) < 0);
             ASSERT_EQ(known.Count(), full.Count()) << trial;
             for (int i = 0; i < full.Count(); ++i) {
                 ASSERT_TRUE(known[i].SamePath(full[i])) << trial << " " << i;
-                ASSERT_EQ(uint32_t{known[i].Captured}, uint32_t{full[i].Captured}) << trial << " " << i;
+                ASSERT_EQ(uint32_t{known[i].Captured}, uint32_t{full[i].Captured})
+                    << trial << " " << i;
             }
         }
     }

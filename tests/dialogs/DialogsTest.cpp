@@ -5,10 +5,10 @@
 #include <QFontInfo>
 #include <QImage>
 #include <QLabel>
-#include <map>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
+#include <map>
 
 #include "apps/dialogs/AboutDialog.h"
 #include "apps/dialogs/GameFinishDialog.h"
@@ -31,13 +31,27 @@ void End(QDialog* dialog, TEnd end) {
         QTest::mouseClick(button, Qt::LeftButton);
     };
     switch (end) {
-    case TEnd::Enter: TypeKey(dialog, Qt::Key_Return); break;
-    case TEnd::Esc: TypeKey(dialog, Qt::Key_Escape); break;
-    case TEnd::CloseBox: dialog->close(); break;
-    case TEnd::ClickYes: click("btnYes"); break;
-    case TEnd::ClickNo: click("btnNo"); break;
-    case TEnd::ClickCancel: click("btnCancel"); break;
-    case TEnd::AltN: TypeKey(dialog, Qt::Key_N, Qt::AltModifier); break;
+    case TEnd::Enter:
+        TypeKey(dialog, Qt::Key_Return);
+        break;
+    case TEnd::Esc:
+        TypeKey(dialog, Qt::Key_Escape);
+        break;
+    case TEnd::CloseBox:
+        dialog->close();
+        break;
+    case TEnd::ClickYes:
+        click("btnYes");
+        break;
+    case TEnd::ClickNo:
+        click("btnNo");
+        break;
+    case TEnd::ClickCancel:
+        click("btnCancel");
+        break;
+    case TEnd::AltN:
+        TypeKey(dialog, Qt::Key_N, Qt::AltModifier);
+        break;
     }
 }
 
@@ -70,8 +84,8 @@ TEST_F(DialogsTest, SaveQueryResults) {
     const struct {
         TEnd end;
         int result;
-    } cases[] = {{TEnd::Enter, mrYes},       {TEnd::ClickYes, mrYes},   {TEnd::ClickNo, mrNo},
-                 {TEnd::AltN, mrNo},         {TEnd::Esc, mrCancel},     {TEnd::ClickCancel, mrCancel},
+    } cases[] = {{TEnd::Enter, mrYes},      {TEnd::ClickYes, mrYes}, {TEnd::ClickNo, mrNo},
+                 {TEnd::AltN, mrNo},        {TEnd::Esc, mrCancel},   {TEnd::ClickCancel, mrCancel},
                  {TEnd::CloseBox, mrCancel}};
     for (const auto& c : cases) {
         EndNext(c.end);
@@ -101,20 +115,18 @@ TEST_F(DialogsTest, SearchDepthResultsAndClamping) {
         int after;
         QString shown;
     } cases[] = {
-        {8, TEnd::Enter, {}, true, 8, "8"},
-        {8, TEnd::Enter, "12", true, 12, "8"},
-        {8, TEnd::Enter, "99", true, 9, "8"},   // the second 9 would leave the range: refused
-        {0, TEnd::Enter, {}, true, 1, "1"},
-        {100, TEnd::Enter, {}, true, 64, "64"},
-        {100, TEnd::Esc, {}, false, 100, "64"},  // Cancel leaves the value as passed
-        {0, TEnd::ClickCancel, "5", false, 0, "1"},
-        {8, TEnd::CloseBox, "5", false, 8, "8"},
+        {8, TEnd::Enter, {}, true, 8, "8"},         {8, TEnd::Enter, "12", true, 12, "8"},
+        {8, TEnd::Enter, "99", true, 9, "8"}, // the second 9 would leave the range: refused
+        {0, TEnd::Enter, {}, true, 1, "1"},         {100, TEnd::Enter, {}, true, 64, "64"},
+        {100, TEnd::Esc, {}, false, 100, "64"}, // Cancel leaves the value as passed
+        {0, TEnd::ClickCancel, "5", false, 0, "1"}, {8, TEnd::CloseBox, "5", false, 8, "8"},
     };
     for (const auto& c : cases) {
         QString shown;
         EndNext(c.end, c.typed, &shown);
         int depth = c.depth;
-        EXPECT_EQ(TSearchDepthDialog::Execute(depth), c.result) << c.depth << " " << c.typed.toStdString();
+        EXPECT_EQ(TSearchDepthDialog::Execute(depth), c.result)
+            << c.depth << " " << c.typed.toStdString();
         EXPECT_EQ(depth, c.after) << c.depth << " " << c.typed.toStdString();
         EXPECT_EQ(shown, c.shown);
     }
@@ -174,7 +186,8 @@ TEST_F(DialogsTest, GameFinishTextAndPicture) {
         Application().SetTitle(c.title);
         TGameFinishDialog dialog;
         dialog.ShowResult(c.winner, c.computer);
-        EXPECT_EQ(dialog.Description1->text(), c.text) << c.title << int(c.winner) << int(c.computer);
+        EXPECT_EQ(dialog.Description1->text(), c.text)
+            << c.title << int(c.winner) << int(c.computer);
         for (QLabel* picture : {dialog.HumanWon, dialog.ComputerWon, dialog.Finish})
             EXPECT_EQ(picture->isVisibleTo(&dialog), picture->objectName() == c.picture) << c.text;
     }
@@ -204,8 +217,11 @@ TEST_F(DialogsTest, GameFinishResults) {
     const struct {
         TEnd end;
         bool result;
-    } cases[] = {{TEnd::Enter, true},  {TEnd::ClickYes, true}, {TEnd::ClickNo, false},
-                 {TEnd::Esc, false},   {TEnd::CloseBox, false}};
+    } cases[] = {{TEnd::Enter, true},
+                 {TEnd::ClickYes, true},
+                 {TEnd::ClickNo, false},
+                 {TEnd::Esc, false},
+                 {TEnd::CloseBox, false}};
     for (const auto& c : cases) {
         EndNext(c.end);
         EXPECT_EQ(TGameFinishDialog::Execute(1, 2), c.result) << static_cast<int>(c.end);
@@ -250,7 +266,8 @@ TEST_F(DialogsTest, AboutLinkOpensTheBrowserAndStaysOpenWhileClicksElsewhereAndK
             else if (name == "Esc")
                 TypeKey(about, Qt::Key_Escape);
             else if (name == "dialog")
-                QTest::mouseClick(about, Qt::LeftButton, {}, QPoint(about->width() - 4, about->height() - 4));
+                QTest::mouseClick(about, Qt::LeftButton, {},
+                                  QPoint(about->width() - 4, about->height() - 4));
             else
                 QTest::mouseClick(about->findChild<QWidget*>(name), Qt::LeftButton);
         });
@@ -282,21 +299,26 @@ TEST_F(DialogsTest, TextsFitTheirControls) {
         for (const auto& dialog : dialogs) {
             if (!shots.isEmpty()) {
                 dialog->show();
-                dialog->grab().save(QString("%1/%2-%3.png").arg(shots, title, dialog->windowTitle()));
+                dialog->grab().save(
+                    QString("%1/%2-%3.png").arg(shots, title, dialog->windowTitle()));
                 dialog->hide();
             }
             for (QLabel* label : dialog->findChildren<QLabel*>()) {
                 if (label->text().isEmpty())
                     continue;
-                const QSize need = label->wordWrap()
-                                       ? QSize(label->width(), label->heightForWidth(label->width()))
-                                       : label->sizeHint();
-                EXPECT_LE(need.width(), label->width()) << title << " " << label->text().toStdString();
-                EXPECT_LE(need.height(), label->height()) << title << " " << label->text().toStdString();
-                EXPECT_TRUE(dialog->rect().contains(label->geometry())) << label->text().toStdString();
+                const QSize need =
+                    label->wordWrap() ? QSize(label->width(), label->heightForWidth(label->width()))
+                                      : label->sizeHint();
+                EXPECT_LE(need.width(), label->width())
+                    << title << " " << label->text().toStdString();
+                EXPECT_LE(need.height(), label->height())
+                    << title << " " << label->text().toStdString();
+                EXPECT_TRUE(dialog->rect().contains(label->geometry()))
+                    << label->text().toStdString();
             }
             for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
-                const int textWidth = button->fontMetrics().horizontalAdvance(button->text().remove('&'));
+                const int textWidth =
+                    button->fontMetrics().horizontalAdvance(button->text().remove('&'));
                 EXPECT_LE(textWidth + 12, button->width()) << button->text().toStdString();
                 EXPECT_TRUE(dialog->rect().contains(button->geometry()));
             }
@@ -314,9 +336,10 @@ TEST_F(DialogsTest, DialogsShowOverTheMainWindowWhichIsActiveAgainAfterwards) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return Application().ActiveForm() == &main; }, 5000));
     Application().SetMainForm(&main);
     QStringList changes;
-    auto connection = QObject::connect(&Application(), &TApplication::ActiveFormChanged, [&](QWidget* form) {
-        changes << (form == &main ? QStringLiteral("main") : form->windowTitle());
-    });
+    auto connection =
+        QObject::connect(&Application(), &TApplication::ActiveFormChanged, [&](QWidget* form) {
+            changes << (form == &main ? QStringLiteral("main") : form->windowTitle());
+        });
     QPoint dialogCentre;
     WhenModal([&](QDialog* dialog) {
         EXPECT_TRUE(QTest::qWaitFor([&] { return Application().ActiveForm() == dialog; }, 5000));

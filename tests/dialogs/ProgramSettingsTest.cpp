@@ -66,9 +66,10 @@ TEST_F(ProgramSettingsTest, FirstRunKeepsTheDefaultsAndTheFirstCloseWritesAllTwe
     ASSERT_TRUE(SaveSettings("Flipstone", settings.Table()));
     TFlipstoneSettings again;
     const QStringList read = LoadSettings("Flipstone", again.Table(), Limits);
-    EXPECT_EQ(read, (QStringList{"Window Left", "Window Top", "Toolbar", "Show History", "Show History Time",
-                                 "Computer Player", "Search Depth", "Mark Selectable Positions", "Board Angle",
-                                 "Board Square Size", "Enable Sounds", "Max Memory"}));
+    EXPECT_EQ(read, (QStringList{"Window Left", "Window Top", "Toolbar", "Show History",
+                                 "Show History Time", "Computer Player", "Search Depth",
+                                 "Mark Selectable Positions", "Board Angle", "Board Square Size",
+                                 "Enable Sounds", "Max Memory"}));
     EXPECT_EQ(again.MaxMemory, 429496730u);
 }
 
@@ -196,7 +197,8 @@ TEST_F(ProgramSettingsTest, HopstoneKeepsEighteenValuesUnderItsOwnTitle) {
     settings.MaxMemory = DefaultMaxMemory(GB4);
     EXPECT_TRUE(LoadSettings("Hopstone", settings.Table(), Limits).isEmpty());
     EXPECT_FALSE(settings.ShowCoordinates || settings.ListPossibleMoves || settings.InvertSquares);
-    EXPECT_TRUE(settings.AnimateMoves && settings.AutoCompleteSelection && settings.AutoPlaySelection);
+    EXPECT_TRUE(settings.AnimateMoves && settings.AutoCompleteSelection &&
+                settings.AutoPlaySelection);
     EXPECT_EQ(settings.BoardSquareSize, 60);
     settings.InvertSquares = true;
     settings.BoardSquareSize = 75;
@@ -206,10 +208,11 @@ TEST_F(ProgramSettingsTest, HopstoneKeepsEighteenValuesUnderItsOwnTitle) {
 
     THopstoneSettings read;
     EXPECT_EQ(LoadSettings("Hopstone", read.Table(), Limits),
-              (QStringList{"Window Left", "Window Top", "Toolbar", "Show History", "Show History Time",
-                           "Computer Player", "Search Depth", "Show Coordinates", "Mark Selectable Positions",
-                           "List Possible Moves", "Board Angle", "Invert Squares", "Board Square Size",
-                           "Animate Moves", "Auto Complete Selection", "Auto Play Selection", "Enable Sounds",
+              (QStringList{"Window Left", "Window Top", "Toolbar", "Show History",
+                           "Show History Time", "Computer Player", "Search Depth",
+                           "Show Coordinates", "Mark Selectable Positions", "List Possible Moves",
+                           "Board Angle", "Invert Squares", "Board Square Size", "Animate Moves",
+                           "Auto Complete Selection", "Auto Play Selection", "Enable Sounds",
                            "Max Memory"}));
     EXPECT_TRUE(read.InvertSquares);
     EXPECT_EQ(read.BoardSquareSize, 75);

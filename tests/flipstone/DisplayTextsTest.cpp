@@ -5,7 +5,9 @@
 #include "apps/shell/DisplayTexts.h"
 
 namespace {
-const TProgramTexts& Texts() { return FlipstoneProfile().Texts; }
+const TProgramTexts& Texts() {
+    return FlipstoneProfile().Texts;
+}
 } // namespace
 
 TEST(CaptionText, NamesBlackFirstAndTheLevelByDepth) {
@@ -45,4 +47,3 @@ TEST(HistoryCellText, TimeOnlyWhileShownAndNeverOnAnEmptyCell) {
     EXPECT_EQ(HistoryCellText(Texts(), "D3", 4000, false), "D3");
     EXPECT_EQ(HistoryCellText(Texts(), "", 4000, true), "");
 }
-

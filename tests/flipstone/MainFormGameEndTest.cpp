@@ -3,11 +3,11 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QToolButton>
 #include <QDeadlineTimer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolButton>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -89,7 +89,8 @@ TEST_F(GameEnd, RecordIsLoggedBeforeTheFinishDialog) {
     PressInNextDialog("btnNo", dialogShown);
     form.GameEnded(game, 1);
     EXPECT_EQ(newGames, 1);
-    EXPECT_EQ(Read(dir.filePath("flipstone.log")), "BLACK (40-09): F5 D6\r\nBLACK (40-09): F5 D6\r\n");
+    EXPECT_EQ(Read(dir.filePath("flipstone.log")),
+              "BLACK (40-09): F5 D6\r\nBLACK (40-09): F5 D6\r\n");
 }
 
 TEST_F(GameEnd, UnwritableLogIsReportedAndTheFinishDialogStillComes) {
@@ -114,8 +115,12 @@ TEST_F(GameEnd, CopyPutsTheRecordOnTheClipboard) {
 TEST_F(GameEnd, PauseAndResumeButtonsFollowTheirCommands) {
     int pauses = 0;
     form.Action("ControlPause")->OnExecute = [&] { ++pauses; };
-    form.Action("ControlPause")->OnUpdate = [&] { form.Action("ControlPause")->setEnabled(pauses == 0); };
-    form.Action("ControlResume")->OnUpdate = [&] { form.Action("ControlResume")->setEnabled(pauses > 0); };
+    form.Action("ControlPause")->OnUpdate = [&] {
+        form.Action("ControlPause")->setEnabled(pauses == 0);
+    };
+    form.Action("ControlResume")->OnUpdate = [&] {
+        form.Action("ControlResume")->setEnabled(pauses > 0);
+    };
     auto* pause = form.findChild<QToolButton*>("btnPause");
     auto* resume = form.findChild<QToolButton*>("btnResume");
     emit Application().Idle();

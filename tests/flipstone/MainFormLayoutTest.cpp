@@ -2,13 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
 #include <QToolButton>
-#include <QImage>
-#include <algorithm>
 #include <QTreeWidget>
+#include <algorithm>
 
 #include "apps/othello/HelpAddresses.h"
 #include "apps/othello/MainForm.h"
@@ -25,14 +25,20 @@ QApplication app(argc, argv);
 
 TEST(MainFormLayout, MenusHoldTheirCommandsInOrder) {
     TMainForm form;
-    EXPECT_EQ(MenuBarLines(form), (std::vector<std::string>{
-        "Game: New | Open... | Save... | - | Setup Board | - | Memory Options... | - | Exit",
-        "Control: Pause | Resume | - | Enable Sounds",
-        "Computer: Suggest | - | Play Now | - | Play As> | None | Black Player | White Player | Both Players | < | Skill Level> | Easy | Medium | Difficult | Custom... | <",
-        "History: First Move | Previous Move | Next Move | Last Move | - | Show History | Show Times | - | Copy to Clipboard",
-        "View: Toolbar | - | Board Size> | Small | Medium | Large | < | Board Angle> | 0\u00b0 | 90\u00b0 | 180\u00b0 | 270\u00b0 | < | - | Mark Selectable Positions | - | Full Screen",
-        "Help: The Basic Rules of Othello | Flipstone Home Page | - | About",
-    }));
+    EXPECT_EQ(
+        MenuBarLines(form),
+        (std::vector<std::string>{
+            "Game: New | Open... | Save... | - | Setup Board | - | Memory Options... | - | Exit",
+            "Control: Pause | Resume | - | Enable Sounds",
+            "Computer: Suggest | - | Play Now | - | Play As> | None | Black Player | White Player "
+            "| Both Players | < | Skill Level> | Easy | Medium | Difficult | Custom... | <",
+            "History: First Move | Previous Move | Next Move | Last Move | - | Show History | Show "
+            "Times | - | Copy to Clipboard",
+            "View: Toolbar | - | Board Size> | Small | Medium | Large | < | Board Angle> | 0\u00b0 "
+            "| 90\u00b0 | 180\u00b0 | 270\u00b0 | < | - | Mark Selectable Positions | - | Full "
+            "Screen",
+            "Help: The Basic Rules of Othello | Flipstone Home Page | - | About",
+        }));
     EXPECT_EQ(MenuCaptions(form.findChild<QMenu*>("HistoryPopupMenu")),
               (QStringList{"Black: Move Here", "White: Move Here", "-", "Copy to Clipboard"}));
 }
@@ -44,10 +50,10 @@ TEST(MainFormLayout, ToolbarButtonsAndHints) {
     QStringList items;
     for (QAction* action : toolbar->actions())
         items << (action->isSeparator() ? QStringLiteral("-") : action->objectName());
-    EXPECT_EQ(items, (QStringList{"GameNew", "GameOpen", "GameSave", "-", "ControlResume",
-                                  "ControlPause", "HistoryFirst", "HistoryBackward",
-                                  "HistoryFoward", "HistoryLast", "-", "HistoryShow", "-",
-                                  "RotateConterClockwise", "RotateClockwise"}));
+    EXPECT_EQ(items,
+              (QStringList{"GameNew", "GameOpen", "GameSave", "-", "ControlResume", "ControlPause",
+                           "HistoryFirst", "HistoryBackward", "HistoryFoward", "HistoryLast", "-",
+                           "HistoryShow", "-", "RotateConterClockwise", "RotateClockwise"}));
     auto* button = qobject_cast<QToolButton*>(toolbar->widgetForAction(form.Action("GameNew")));
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->size(), QSize(31, 30));
@@ -61,7 +67,8 @@ TEST(MainFormLayout, ToolbarButtonsAndHints) {
         if (action->isSeparator())
             continue;
         for (QIcon::Mode mode : {QIcon::Normal, QIcon::Active, QIcon::Disabled})
-            EXPECT_FALSE(action->icon().pixmap(24, 24, mode).isNull()) << action->objectName().toStdString();
+            EXPECT_FALSE(action->icon().pixmap(24, 24, mode).isNull())
+                << action->objectName().toStdString();
     }
     for (const char* setup : {"btnClearBoard", "btnBlackPiece", "btnWhitePiece", "btnBlackTurn",
                               "btnWhiteTurn", "btnPause", "btnResume"})
@@ -189,7 +196,8 @@ TEST(MainFormLayout, SetupBarShowsItsPicturesAtFullSize) {
             }
     EXPECT_GE(bottom - top + 1, 26);
     // Picture and caption side by side within the button's fixed width, nothing elided.
-    for (const char* name : {"btnClearBoard", "btnBlackPiece", "btnWhitePiece", "btnBlackTurn", "btnWhiteTurn"}) {
+    for (const char* name :
+         {"btnClearBoard", "btnBlackPiece", "btnWhitePiece", "btnBlackTurn", "btnWhiteTurn"}) {
         const QToolButton* button = form.findChild<QToolButton*>(name);
         EXPECT_LE(button->sizeHint().width(), button->width()) << name;
     }

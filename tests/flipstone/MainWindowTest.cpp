@@ -32,7 +32,6 @@ namespace {
 
 QApplication* app = NewWindowTestApplication("Flipstone");
 
-
 std::string Read(const QString& path) {
     std::ifstream in(path.toStdString(), std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
@@ -199,7 +198,9 @@ TEST_F(MainWindow, AnErrorMessageDuringPlayPausesOnlyWhileItShows) {
 
 TEST_F(MainWindow, AnErrorInsideTheBoardGoesToTheApplicationsReport) {
     ShowForTwoHumans();
-    Game().OnPositionClick = [](TOthello*, int, bool&) { throw std::runtime_error("Out of discs"); };
+    Game().OnPositionClick = [](TOthello*, int, bool&) {
+        throw std::runtime_error("Out of discs");
+    };
     // A message box of the board's own would miss the report; close it so the test goes on.
     bool boxShown = false;
     QTimer closer;
@@ -221,7 +222,11 @@ TEST_F(MainWindow, AHumanMoveAndTheComputersReplyAsTheWindowShowsThem) {
     Trigger("LevelEasy"); // quick under the sanitizers too
     Click(D3);
     // The computer's answer depends on the clock (its ties are broken by the tick count).
-    ASSERT_TRUE(WaitFor([&] { return Rows().size() == 1 && Rows()[0].startsWith("D3|") && !Rows()[0].endsWith("|"); }, 60000));
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            return Rows().size() == 1 && Rows()[0].startsWith("D3|") && !Rows()[0].endsWith("|");
+        },
+        60000));
     DeliverPostedMessages();
     EXPECT_EQ(Text("PiecesCount"), "Black Pieces:  3     White Pieces:  3");
     EXPECT_EQ(Text("State"), "Black player's turn...");
@@ -240,7 +245,11 @@ TEST_F(MainWindow, AHumanMoveAndTheComputersReplyAsTheWindowShowsThem) {
 
     Trigger("ControlEnableSounds");
     Click(C4);
-    ASSERT_TRUE(WaitFor([&] { return Rows().size() == 1 && Rows()[0].startsWith("C4|") && !Rows()[0].endsWith("|"); }, 60000));
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            return Rows().size() == 1 && Rows()[0].startsWith("C4|") && !Rows()[0].endsWith("|");
+        },
+        60000));
     EXPECT_EQ(sounds.size(), 2);
 }
 
@@ -254,9 +263,15 @@ TEST_F(MainWindow, ActionsFollowTheStateOfTheGame) {
         for (const Expect& e : list)
             EXPECT_EQ(Enabled(e.action), e.enabled) << state << ": " << e.action;
     };
-    check("new game", {{"ControlPause", true}, {"ControlResume", false}, {"ComputerSuggest", true},
-                       {"ComputerPlayNow", false}, {"HistoryFirst", false}, {"HistoryFoward", false},
-                       {"HistoryCopy", false}, {"GameSetupBoard", true}, {"HistoryMoveToBlack", false}});
+    check("new game", {{"ControlPause", true},
+                       {"ControlResume", false},
+                       {"ComputerSuggest", true},
+                       {"ComputerPlayNow", false},
+                       {"HistoryFirst", false},
+                       {"HistoryFoward", false},
+                       {"HistoryCopy", false},
+                       {"GameSetupBoard", true},
+                       {"HistoryMoveToBlack", false}});
     EXPECT_TRUE(Ticked("ComputerPlaysNone"));
     EXPECT_TRUE(Ticked("LevelMedium"));
     EXPECT_TRUE(Ticked("BoardSizeMedium"));
@@ -272,13 +287,18 @@ TEST_F(MainWindow, ActionsFollowTheStateOfTheGame) {
     Click(D3);
     auto* list = form->findChild<QTreeWidget*>("History");
     list->setCurrentItem(list->topLevelItem(0));
-    check("a row selected", {{"HistoryMoveToBlack", true}, {"HistoryMoveToWhite", false}, {"HistoryCopy", true}});
+    check("a row selected",
+          {{"HistoryMoveToBlack", true}, {"HistoryMoveToWhite", false}, {"HistoryCopy", true}});
     Trigger("HistoryMoveToBlack");
     EXPECT_EQ(Text("PiecesCount"), "Black Pieces:  2     White Pieces:  2");
 
     Trigger("GameSetupBoard");
-    check("setup", {{"ControlPause", false}, {"ControlResume", false}, {"ComputerSuggest", false},
-                    {"GameSetupBoard", false}, {"HistoryShow", false}, {"HistoryBackward", false},
+    check("setup", {{"ControlPause", false},
+                    {"ControlResume", false},
+                    {"ComputerSuggest", false},
+                    {"GameSetupBoard", false},
+                    {"HistoryShow", false},
+                    {"HistoryBackward", false},
                     {"HistoryCopy", false}});
     EXPECT_TRUE(Ticked("HistoryShow"));
 }
@@ -452,7 +472,8 @@ TEST_F(MainWindow, FullScreenCoversTheScreenAndEscLeavesIt) {
     EXPECT_TRUE(Game().isWindow());
     EXPECT_EQ(Game().geometry(), form->screen()->geometry());
     EXPECT_FALSE(Child("TurnIcon")->isHidden());
-    EXPECT_TRUE(Game().actions().contains(form->Action("HistoryBackward"))) << "shortcuts reach the board";
+    EXPECT_TRUE(Game().actions().contains(form->Action("HistoryBackward")))
+        << "shortcuts reach the board";
     QTest::keyClick(&Game(), Qt::Key_Escape);
     DeliverPostedMessages();
     EXPECT_FALSE(form->IsFullScreen());

@@ -64,7 +64,8 @@ TEST_F(BoardControlTest, ConstructorValues) {
     EXPECT_FALSE(fresh.FixedSquareSize());
     EXPECT_EQ(fresh.ThinkCursor(), crAppStart);
     EXPECT_EQ(fresh.DragCursor(), crHandPoint);
-    EXPECT_EQ(fresh.SelectionOptions(), SelectionOptionBit(soAutoComplete) | SelectionOptionBit(soAutoPlayComplete));
+    EXPECT_EQ(fresh.SelectionOptions(),
+              SelectionOptionBit(soAutoComplete) | SelectionOptionBit(soAutoPlayComplete));
     EXPECT_TRUE(fresh.AutoDragDrop());
     EXPECT_FALSE(fresh.AnimateMoves()); // the test game's own value
     EXPECT_EQ(fresh.AnimateDelay(), 10);
@@ -159,8 +160,8 @@ TEST_F(BoardControlTest, PausedTakesOverAnAutomaticPauseAndFreezesTheClock) {
     EXPECT_EQ(control.GetElapsedTime(), 320u);
     EXPECT_TRUE(log.names.empty()); // all of it arrives later
     DeliverPostedMessages();
-    EXPECT_EQ(log.names, (std::vector<std::string>{"PauseStateChange", "PlayingStateChange", "PauseStateChange",
-                                                   "PlayingStateChange"}));
+    EXPECT_EQ(log.names, (std::vector<std::string>{"PauseStateChange", "PlayingStateChange",
+                                                   "PauseStateChange", "PlayingStateChange"}));
 }
 
 TEST_F(BoardControlTest, DeferredEventsFireAfterTheOperationInPostingOrder) {
@@ -177,15 +178,16 @@ TEST_F(BoardControlTest, DeferredEventsFireAfterTheOperationInPostingOrder) {
     control.SetBoardMode(gbmPlay);
     EXPECT_TRUE(log.names.empty());
     DeliverPostedMessages();
-    EXPECT_EQ(log.names,
-              (std::vector<std::string>{"HistoryChange", "BoardModeChange", "TurnChange", "PlayingStateChange"}));
+    EXPECT_EQ(log.names, (std::vector<std::string>{"HistoryChange", "BoardModeChange", "TurnChange",
+                                                   "PlayingStateChange"}));
 
     // Two changes give two messages and two events, nothing is merged.
     log.Clear();
     control.SetSquarePiece(27, 0);
     control.SetSquarePiece(28, 1);
     DeliverPostedMessages();
-    EXPECT_EQ(log.names, (std::vector<std::string>{"BoardChange", "TurnChange", "BoardChange", "TurnChange"}));
+    EXPECT_EQ(log.names,
+              (std::vector<std::string>{"BoardChange", "TurnChange", "BoardChange", "TurnChange"}));
     EXPECT_TRUE(control.Modified());
 }
 
@@ -266,7 +268,8 @@ TEST_F(BoardControlTest, TheComputersMoveIsSearchedAndPlayed) {
     ASSERT_TRUE(WaitUntil([&] { return log.Count("MoveEnd") == 1; }));
     ASSERT_GE(log.names.size(), 5u);
     EXPECT_EQ((std::vector<std::string>(log.names.begin(), log.names.begin() + 5)),
-              (std::vector<std::string>{"ThinkBegin", "ThinkEnd", "ComputerMove", "MoveBegin", "MoveEnd"}));
+              (std::vector<std::string>{"ThinkBegin", "ThinkEnd", "ComputerMove", "MoveBegin",
+                                        "MoveEnd"}));
     EXPECT_GE(index, 0);
     EXPECT_EQ(control.GetTurn(), plFirst);
     EXPECT_EQ(control.Grid().Cell(1), 0); // move 1 of the start position: 1 -> 9
@@ -326,7 +329,8 @@ TEST_F(BoardControlTest, AResultForAnotherSearchIsDropped) {
 
     // Neither a replayed nor a foreign job is played.
     ASSERT_TRUE(PostWindowMessage(control.Handle(), TWindowMessage{m.ThinkEnd, 0, AbortNone, job}));
-    ASSERT_TRUE(PostWindowMessage(control.Handle(), TWindowMessage{m.ThinkEnd, 0, AbortNone, job + 7}));
+    ASSERT_TRUE(
+        PostWindowMessage(control.Handle(), TWindowMessage{m.ThinkEnd, 0, AbortNone, job + 7}));
     DeliverPostedMessages();
     EXPECT_EQ(log.Count("ComputerMove"), 0);
     EXPECT_EQ(control.GetTurn(), plSecond);
@@ -365,7 +369,8 @@ TEST_F(BoardControlTest, BothProgramsNumberTheirMessages) {
     flip.SetPaused(true);
     DeliverPostedMessages();
     EXPECT_EQ(log.names, (std::vector<std::string>{"HistoryChange", "BoardModeChange", "TurnChange",
-                                                   "PlayingStateChange", "PauseStateChange", "PlayingStateChange"}));
+                                                   "PlayingStateChange", "PauseStateChange",
+                                                   "PlayingStateChange"}));
 }
 
 TEST_F(BoardControlTest, LayoutFollowsTheClientAreaUnlessTheSizeIsFixed) {
@@ -433,12 +438,14 @@ TEST_F(BoardControlTest, HintShowsTheSquaresInfoTip) {
         tip = "square " + std::to_string(square);
     };
     const TRect& b = control.BoardRect();
-    QHelpEvent onSquare(QEvent::ToolTip, QPoint(b.Left + 60, b.Top + 10), control.mapToGlobal(QPoint(b.Left + 60, b.Top + 10)));
+    QHelpEvent onSquare(QEvent::ToolTip, QPoint(b.Left + 60, b.Top + 10),
+                        control.mapToGlobal(QPoint(b.Left + 60, b.Top + 10)));
     QApplication::sendEvent(&control, &onSquare);
     EXPECT_EQ(asked, std::vector<int>{1});
     EXPECT_EQ(QToolTip::text(), "square 1");
 
-    QHelpEvent outside(QEvent::ToolTip, QPoint(b.Left - 5, b.Top - 5), control.mapToGlobal(QPoint(b.Left - 5, b.Top - 5)));
+    QHelpEvent outside(QEvent::ToolTip, QPoint(b.Left - 5, b.Top - 5),
+                       control.mapToGlobal(QPoint(b.Left - 5, b.Top - 5)));
     QApplication::sendEvent(&control, &outside);
     EXPECT_EQ(asked.size(), 1u);
     QToolTip::hideText();

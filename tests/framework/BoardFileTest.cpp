@@ -22,7 +22,8 @@ class BoardFileTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { EnsureApplication(); }
     void SetUp() override {
-        dir = std::filesystem::temp_directory_path() / ("board-file-test-" + std::to_string(::getpid()));
+        dir = std::filesystem::temp_directory_path() /
+              ("board-file-test-" + std::to_string(::getpid()));
         std::filesystem::create_directories(dir);
         Start(control);
     }
@@ -102,7 +103,8 @@ TEST_F(BoardFileTest, ATruncatedFileRestoresTheGameShown) {
     control.SaveToFile(File("game.ckr"), Title);
     std::vector<char> bytes = Bytes(File("game.ckr"));
     bytes.resize(bytes.size() - 30);
-    std::ofstream(File("cut.ckr"), std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(File("cut.ckr"), std::ios::binary)
+        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 
     PlayThreeUndoTwo(); // what is shown now: another game, at a past move, modified
     control.SetPaused(true);
@@ -151,7 +153,8 @@ TEST_F(BoardFileTest, ASaveThatCannotWriteLeavesTheEarlierFileWhole) {
     const auto onlyTheEarlierFile = [&] {
         EXPECT_EQ(Bytes(File("game.ckr")), earlier);
         EXPECT_TRUE(control.Modified());
-        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 1); // nothing left behind
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}),
+                  1); // nothing left behind
     };
 
     // The disk fills up part-way: writes beyond 16 bytes fail.

@@ -23,7 +23,7 @@ TEST(BoardGeometry, BoardSizesOfBothProgramsAndWithBorder) {
         bool border;
         TRect image, board;
     } cases[] = {
-        {60, 1, 1, 1, 1, false, {0, 0, 482, 482}, {1, 1, 481, 481}},     // Hopstone's layout
+        {60, 1, 1, 1, 1, false, {0, 0, 482, 482}, {1, 1, 481, 481}},       // Hopstone's layout
         {50, 20, 25, 20, 30, false, {0, 0, 440, 455}, {20, 25, 420, 425}}, // Flipstone's layout
         {50, 0, 0, 0, 0, true, {0, 0, 401, 401}, {0, 0, 401, 401}},
     };
@@ -50,7 +50,8 @@ TEST(BoardGeometry, RotationsPlaceSquareZeroAndInvert) {
     } cases[] = {{0, 0, 0}, {90, 0, 7}, {180, 7, 7}, {270, 7, 0}, {45, 0, 0}};
     for (const Case& c : cases) {
         g.Angle = c.angle;
-        EXPECT_EQ(g.GetSquareRect(0), RectOf(c.screenCol * 50, c.screenRow * 50, 51, 51)) << c.angle;
+        EXPECT_EQ(g.GetSquareRect(0), RectOf(c.screenCol * 50, c.screenRow * 50, 51, 51))
+            << c.angle;
         EXPECT_EQ(g.SquareFromPoint(c.screenCol * 50 + 10, c.screenRow * 50 + 10), 0) << c.angle;
         for (int square = 0; square < 64; ++square) {
             int row = square / 8;

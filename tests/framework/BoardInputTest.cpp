@@ -21,7 +21,9 @@ protected:
         control.resize(480, 480);
         control.show();
         DeliverPostedMessages();
-        control.OnSquareClick = [this](TGameBoardControl*, int square, bool&) { clicks.push_back(square); };
+        control.OnSquareClick = [this](TGameBoardControl*, int square, bool&) {
+            clicks.push_back(square);
+        };
     }
     void StartPlaying(TSelectionOptions options) {
         control.SetSelectionOptions(options);
@@ -31,11 +33,16 @@ protected:
     }
 
     void Send(QEvent::Type type, QPoint p, Qt::MouseButton button, Qt::MouseButtons buttons) {
-        QMouseEvent event(type, QPointF(p), QPointF(control.mapToGlobal(p)), button, buttons, Qt::NoModifier);
+        QMouseEvent event(type, QPointF(p), QPointF(control.mapToGlobal(p)), button, buttons,
+                          Qt::NoModifier);
         QApplication::sendEvent(&control, &event);
     }
-    void Press(QPoint p, Qt::MouseButton button = Qt::LeftButton) { Send(QEvent::MouseButtonPress, p, button, button); }
-    void Move(QPoint p, Qt::MouseButtons buttons = Qt::LeftButton) { Send(QEvent::MouseMove, p, Qt::NoButton, buttons); }
+    void Press(QPoint p, Qt::MouseButton button = Qt::LeftButton) {
+        Send(QEvent::MouseButtonPress, p, button, button);
+    }
+    void Move(QPoint p, Qt::MouseButtons buttons = Qt::LeftButton) {
+        Send(QEvent::MouseMove, p, Qt::NoButton, buttons);
+    }
     void Release(QPoint p, Qt::MouseButton button = Qt::LeftButton) {
         Send(QEvent::MouseButtonRelease, p, button, Qt::NoButton);
     }
@@ -121,7 +128,7 @@ TEST_F(BoardInputTest, SetupDragMovesAndReplacesPieces) {
 
     Drag(27, Centre(2)); // onto an occupied square: replaced
     EXPECT_EQ(control.BoardAsText().substr(0, 3), "..o");
-    Drag(2, Centre(2)); // onto its own square: nothing moves
+    Drag(2, Centre(2));            // onto its own square: nothing moves
     Drag(2, QPoint(470, 479 + 5)); // off the board: refused
     EXPECT_EQ(control.BoardAsText().substr(0, 3), "..o");
     EXPECT_EQ(control.BoardBitmap().pixelColor(150, 30), QColor(30, 30, 30)); // drawn again
@@ -200,10 +207,12 @@ TEST_F(BoardInputTest, TheRoadOfAHumanMove) {
     DeliverPostedMessages();
     TEventLog log(control);
     ClickAt(Centre(9));
-    EXPECT_EQ(log.names, (std::vector<std::string>{"MoveBegin", "MoveEnd"})); // the rest comes later
+    EXPECT_EQ(log.names,
+              (std::vector<std::string>{"MoveBegin", "MoveEnd"})); // the rest comes later
     DeliverPostedMessages();
-    EXPECT_EQ(log.names, (std::vector<std::string>{"MoveBegin", "MoveEnd", "SelectionChange", "HistoryChange",
-                                                   "SelectionChange", "TurnChange", "BoardChange"}));
+    EXPECT_EQ(log.names,
+              (std::vector<std::string>{"MoveBegin", "MoveEnd", "SelectionChange", "HistoryChange",
+                                        "SelectionChange", "TurnChange", "BoardChange"}));
     EXPECT_TRUE(control.Selection().empty());
     EXPECT_TRUE(control.Modified());
 }

@@ -73,8 +73,8 @@ protected:
 };
 
 bool Within(const TRect& inner, const TRect& outer) {
-    return !inner.IsEmpty() && inner.Left >= outer.Left && inner.Top >= outer.Top && inner.Right <= outer.Right &&
-           inner.Bottom <= outer.Bottom;
+    return !inner.IsEmpty() && inner.Left >= outer.Left && inner.Top >= outer.Top &&
+           inner.Right <= outer.Right && inner.Bottom <= outer.Bottom;
 }
 
 } // namespace
@@ -83,10 +83,10 @@ TEST_F(BoardPaintingTest, SquaresAndPiecesOfThePlayedBoard) {
     StartPlaying();
     control.grab().save("/tmp/gridboard-play.png");
     EXPECT_EQ(control.BoardBitmap().size(), QSize(480, 480));
-    EXPECT_EQ(Pixel(60 + 1, 60 + 1), Light); // square 9
-    EXPECT_EQ(Pixel(60 + 1, 1), Dark);       // square 1
-    EXPECT_EQ(Pixel(30, 30), BlackPiece);    // player 2 on the top row
-    EXPECT_EQ(Pixel(30, 450), WhitePiece);   // player 1 on the bottom row
+    EXPECT_EQ(Pixel(60 + 1, 60 + 1), Light);         // square 9
+    EXPECT_EQ(Pixel(60 + 1, 1), Dark);               // square 1
+    EXPECT_EQ(Pixel(30, 30), BlackPiece);            // player 2 on the top row
+    EXPECT_EQ(Pixel(30, 450), WhitePiece);           // player 1 on the bottom row
     EXPECT_EQ(Pixel(7 * 60 + 5, 7 * 60 + 5), Light); // the mask shows the square around the disc
 }
 
@@ -195,7 +195,8 @@ TEST_F(BoardPaintingTest, UpdateBracketDrawsOnceAtTheEnd) {
 
 TEST_F(BoardPaintingTest, SetPieceImagesCutsCellsInOrder) {
     QImage strip(96, 24, QImage::Format_RGB32);
-    const QColor colours[4] = {QColor(200, 0, 0), QColor(0, 200, 0), QColor(0, 0, 200), QColor(200, 200, 0)};
+    const QColor colours[4] = {QColor(200, 0, 0), QColor(0, 200, 0), QColor(0, 0, 200),
+                               QColor(200, 200, 0)};
     QPainter painter(&strip);
     for (int i = 0; i < 4; ++i) {
         painter.fillRect(i * 24, 0, 24, 24, QColor(255, 0, 255));
@@ -209,7 +210,8 @@ TEST_F(BoardPaintingTest, SetPieceImagesCutsCellsInOrder) {
     EXPECT_EQ(images.Height(), 24);
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(images.Image(i).pixelColor(12, 12), colours[i]) << i;
-        EXPECT_EQ(images.Image(i).pixelColor(0, 0).alpha(), 0) << i; // the bottom-left colour is the mask
+        EXPECT_EQ(images.Image(i).pixelColor(0, 0).alpha(), 0)
+            << i; // the bottom-left colour is the mask
     }
 
     // Rows or columns of 0, or more cells than pixels, are refused and change nothing.
@@ -242,24 +244,31 @@ TEST_F(BoardPaintingTest, EdgeLabelsOnlyInMarginsWiderThanTheirOffset) {
     for (int row = 0; row < 8; ++row) {
         const TRect cell{1, 25 + row * 50, 20, 75 + row * 50};
         const TRect ink = Ink(image, cell, Qt::white);
-        EXPECT_TRUE(Within(ink, TRect{15 - metrics.horizontalAdvance(QString::number(row + 1)), cell.Top, 15, cell.Bottom}))
+        EXPECT_TRUE(Within(ink, TRect{15 - metrics.horizontalAdvance(QString::number(row + 1)),
+                                      cell.Top, 15, cell.Bottom}))
             << row;
     }
     for (int col = 0; col < 8; ++col) {
         const TRect cell{20 + col * 50, 1, 70 + col * 50, 25};
-        EXPECT_TRUE(Within(Ink(image, cell, Qt::white), TRect{cell.Left, 20 - metrics.height(), cell.Right, 20})) << col;
+        EXPECT_TRUE(Within(Ink(image, cell, Qt::white),
+                           TRect{cell.Left, 20 - metrics.height(), cell.Right, 20}))
+            << col;
     }
     // Right and bottom margins show them too, 5 pixels from the squares.
     EXPECT_TRUE(Within(Ink(image, {420, 25, 439, 75}, Qt::white), TRect{425, 25, 439, 75}));
-    EXPECT_TRUE(Within(Ink(image, {20, 425, 70, 454}, Qt::white), TRect{20, 430, 70, 430 + metrics.height()}));
-    EXPECT_EQ(labelled.labels, (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7", "8", "A", "B", "C", "D", "E", "F", "G", "H",
-                                                         "1", "2", "3", "4", "5", "6", "7", "8", "A", "B", "C", "D", "E", "F", "G", "H"}));
+    EXPECT_TRUE(Within(Ink(image, {20, 425, 70, 454}, Qt::white),
+                       TRect{20, 430, 70, 430 + metrics.height()}));
+    EXPECT_EQ(labelled.labels,
+              (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7", "8", "A", "B", "C",
+                                        "D", "E", "F", "G", "H", "1", "2", "3", "4", "5", "6",
+                                        "7", "8", "A", "B", "C", "D", "E", "F", "G", "H"}));
 
     // Rotated a quarter turn, the left margin names columns and the top one rows.
     labelled.labels.clear();
     labelled.SetBoardAngle(90);
     const std::vector<std::string> first(labelled.labels.begin(), labelled.labels.begin() + 16);
-    EXPECT_EQ(first, (std::vector<std::string>{"A", "B", "C", "D", "E", "F", "G", "H", "8", "7", "6", "5", "4", "3", "2", "1"}));
+    EXPECT_EQ(first, (std::vector<std::string>{"A", "B", "C", "D", "E", "F", "G", "H", "8", "7",
+                                               "6", "5", "4", "3", "2", "1"}));
 
     // Margins not wider than the offset show no labels.
     labelled.labels.clear();
@@ -280,10 +289,14 @@ TEST_F(BoardPaintingTest, SquareLabelsInTheirNinePlaces) {
         TSquareLabel place;
         int x, y;
     } cases[] = {
-        {slCenter, (60 - tw) / 2, (60 - th) / 2},     {slLeftCenter, o, (60 - th) / 2},
-        {slLeftTop, o, o},                            {slTopCenter, (60 - tw) / 2, o},
-        {slRightTop, 60 - o - tw, o},                 {slRightCenter, 60 - o - tw, (60 - th) / 2},
-        {slRightBottom, 60 - o - tw, 60 - o - th},    {slBottomCenter, (60 - tw) / 2, 60 - o - th},
+        {slCenter, (60 - tw) / 2, (60 - th) / 2},
+        {slLeftCenter, o, (60 - th) / 2},
+        {slLeftTop, o, o},
+        {slTopCenter, (60 - tw) / 2, o},
+        {slRightTop, 60 - o - tw, o},
+        {slRightCenter, 60 - o - tw, (60 - th) / 2},
+        {slRightBottom, 60 - o - tw, 60 - o - th},
+        {slBottomCenter, (60 - tw) / 2, 60 - o - th},
         {slLeftBottom, o, 60 - o - th},
     };
     for (const Case& c : cases) {
@@ -304,9 +317,9 @@ TEST_F(BoardPaintingTest, BordersFrameEverySquareAndTheBoard) {
     DeliverPostedMessages();
     const QImage& image = framed.BoardBitmap();
     ASSERT_EQ(image.size(), QSize(411, 401));
-    EXPECT_EQ(image.pixelColor(0, 200), QColor(0, 0, 0));  // the board's outline
+    EXPECT_EQ(image.pixelColor(0, 200), QColor(0, 0, 0));       // the board's outline
     EXPECT_EQ(image.pixelColor(5, 200), QColor(255, 255, 255)); // the margin
-    EXPECT_EQ(image.pixelColor(10, 200), QColor(0, 0, 0)); // the squares' left line
+    EXPECT_EQ(image.pixelColor(10, 200), QColor(0, 0, 0));      // the squares' left line
     EXPECT_EQ(image.pixelColor(60, 25), QColor(0, 0, 0));  // the line shared by squares 0 and 1
     EXPECT_EQ(image.pixelColor(410, 25), QColor(0, 0, 0)); // the last line
     EXPECT_EQ(image.pixelColor(11, 1), Light);

@@ -74,8 +74,8 @@ TEST_P(BoardPlayFlowTest, TheRoadOfAHumanMoveToTheComputersReply) {
                                         "MoveBegin", "MoveEnd", "SelectionChange", "HistoryChange",
                                         "SelectionChange", "TurnChange", "BoardChange",
                                         // the search the move's end started, and its move
-                                        "ThinkBegin", "ThinkEnd", "ComputerMove", "MoveBegin", "MoveEnd",
-                                        "HistoryChange", "TurnChange", "BoardChange"}));
+                                        "ThinkBegin", "ThinkEnd", "ComputerMove", "MoveBegin",
+                                        "MoveEnd", "HistoryChange", "TurnChange", "BoardChange"}));
     ASSERT_EQ(control.GameHistory().Count(), 2);
     EXPECT_EQ(control.GameHistory()[0].Path, (TMovementPath{1, 9}));
     EXPECT_EQ(control.GameHistory()[0].Time, 70u);
@@ -103,9 +103,10 @@ TEST_P(BoardPlayFlowTest, AMoveThatEndsTheGame) {
     EXPECT_EQ(control.GetWinner(), plSecond);
     DeliverPostedMessages();
     // The turn change first, then the end of playing, and the game's end last.
-    EXPECT_EQ(log.names, (std::vector<std::string>{"MoveBegin", "MoveEnd", "SelectionChange", "HistoryChange",
-                                                   "SelectionChange", "TurnChange", "BoardChange",
-                                                   "PlayingStateChange", "GameEnded"}));
+    EXPECT_EQ(log.names,
+              (std::vector<std::string>{"MoveBegin", "MoveEnd", "SelectionChange", "HistoryChange",
+                                        "SelectionChange", "TurnChange", "BoardChange",
+                                        "PlayingStateChange", "GameEnded"}));
     EXPECT_EQ(control.GameHistory()[2].Time, 500u);
     EXPECT_FALSE(control.Solver().Busy());
     ticks += 1000;
@@ -306,7 +307,8 @@ TEST_P(BoardPlayFlowTest, UndoingAPendingPartDropsItAndKeepsTheRecords) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothPrograms, BoardPlayFlowTest,
-                         ::testing::Values(TGameProgram::Hopstone, TGameProgram::Flipstone), ProgramName);
+                         ::testing::Values(TGameProgram::Hopstone, TGameProgram::Flipstone),
+                         ProgramName);
 
 namespace {
 
@@ -340,7 +342,8 @@ TEST_P(BoardAnimationFlowTest, AnUndoRightAfterAHumanMoveGlidesItBackAndThePlaye
     // Given before the computer's search could answer.
     ASSERT_TRUE(control.Undo());
     ASSERT_TRUE(WaitUntil([&] {
-        return control.GameHistory().Current() == 0 && !control.Animator().Busy() && !control.Solver().Busy();
+        return control.GameHistory().Current() == 0 && !control.Animator().Busy() &&
+               !control.Solver().Busy();
     }));
     DeliverPostedMessages();
     EXPECT_EQ(control.Grid().Cell(1), plSecond);
@@ -363,7 +366,8 @@ TEST_P(BoardAnimationFlowTest, AnUndoOfAPendingPartGlidesItBack) {
     ASSERT_FALSE(control.CurrentRec().IsEmpty());
     TEventLog log(control);
     ASSERT_TRUE(control.Undo());
-    ASSERT_TRUE(WaitUntil([&] { return control.CurrentRec().IsEmpty() && !control.Animator().Busy(); }));
+    ASSERT_TRUE(
+        WaitUntil([&] { return control.CurrentRec().IsEmpty() && !control.Animator().Busy(); }));
     DeliverPostedMessages();
     EXPECT_EQ(control.Grid().Cell(1), plSecond);
     EXPECT_EQ(control.GameHistory().Current(), 0);
@@ -394,7 +398,8 @@ TEST(BoardAnimationFlowFlipstone, AMovesAnimationIsHandledInsideTheMove) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothPrograms, BoardAnimationFlowTest,
-                         ::testing::Values(TGameProgram::Hopstone, TGameProgram::Flipstone), ProgramName);
+                         ::testing::Values(TGameProgram::Hopstone, TGameProgram::Flipstone),
+                         ProgramName);
 
 namespace {
 
@@ -418,8 +423,12 @@ protected:
     }
     // What the centre of a square holding cell shows.
     QColor Shown(int square, uint8_t cell) {
-        static const QColor player1(250, 250, 250), player2(30, 30, 30), dark(0, 128, 0), light(240, 220, 170);
-        return cell == 1 ? player1 : cell == 2 ? player2 : control.IsDarkSquareDrawn(square) ? dark : light;
+        static const QColor player1(250, 250, 250), player2(30, 30, 30), dark(0, 128, 0),
+            light(240, 220, 170);
+        return cell == 1                           ? player1
+               : cell == 2                         ? player2
+               : control.IsDarkSquareDrawn(square) ? dark
+                                                   : light;
     }
     // Films the glide from source to target that step starts: at both of its stops the
     // squares show the board before the step with source empty, the piece at its glide point
@@ -441,9 +450,11 @@ protected:
             const QPoint stop = control.Stops()[s];
             for (int square = 0; square < 64; ++square) {
                 const QColor expected = Centre(square) == stop ? piece
-                                        : square == source     ? Shown(square, 0)
-                                                               : Shown(square, before[static_cast<size_t>(square)]);
-                EXPECT_EQ(frame.pixelColor(Centre(square)).name().toStdString(), expected.name().toStdString())
+                                        : square == source
+                                            ? Shown(square, 0)
+                                            : Shown(square, before[static_cast<size_t>(square)]);
+                EXPECT_EQ(frame.pixelColor(Centre(square)).name().toStdString(),
+                          expected.name().toStdString())
                     << "stop " << s << ", square " << square;
             }
             EXPECT_FALSE(ImageHasColour(frame, Qt::red)) << "stop " << s;
@@ -471,4 +482,5 @@ TEST_P(BoardGlideFrameTest, UndoAndRedoGlideOverTheBoardAsItStoodBeforeTheStep) 
 }
 
 INSTANTIATE_TEST_SUITE_P(BothPrograms, BoardGlideFrameTest,
-                         ::testing::Values(TGameProgram::Hopstone, TGameProgram::Flipstone), ProgramName);
+                         ::testing::Values(TGameProgram::Hopstone, TGameProgram::Flipstone),
+                         ProgramName);

@@ -108,8 +108,9 @@ TEST_F(GameBoardTest, LoadingSignalsAChangeButNoTurnChange) {
 }
 
 TEST_F(GameBoardTest, DamagedImagesRaiseAndLeaveTheTurn) {
-    for (std::vector<uint8_t> bytes : {std::vector<uint8_t>{}, std::vector<uint8_t>{3, 1, 0, 0, 0, 0, 0, 0, 0},
-                                       std::vector<uint8_t>{0xFF}}) {
+    for (std::vector<uint8_t> bytes :
+         {std::vector<uint8_t>{}, std::vector<uint8_t>{3, 1, 0, 0, 0, 0, 0, 0, 0},
+          std::vector<uint8_t>{0xFF}}) {
         TMemoryStream image;
         image.Assign(bytes);
         EXPECT_THROW(board->LoadFromStream(image), EReadError);
@@ -170,8 +171,10 @@ TEST_F(GameBoardTest, BaseGameStateLosesTheSideThatCannotMove) {
         TPlayer winner, loser;
     };
     // Node 0 has moves; node 3 has none.
-    for (Case c : {Case{0, plFirst, gsPlaying, plNobody, plNobody}, Case{3, plFirst, gsSecondWon, plSecond, plFirst},
-                   Case{3, plSecond, gsFirstWon, plFirst, plSecond}, Case{3, plNobody, gsPlaying, plNobody, plNobody}}) {
+    for (Case c : {Case{0, plFirst, gsPlaying, plNobody, plNobody},
+                   Case{3, plFirst, gsSecondWon, plSecond, plFirst},
+                   Case{3, plSecond, gsFirstWon, plFirst, plSecond},
+                   Case{3, plNobody, gsPlaying, plNobody, plNobody}}) {
         board->SetNode(c.node);
         board->SetTurn(c.turn);
         EXPECT_EQ(board->GetGameState(), c.state) << c.node << "/" << int(c.turn);

@@ -26,7 +26,8 @@ std::vector<uint8_t> Saved(const std::string& title, TGameProgram program) {
 
 TEST(GameFileTest, HeaderNamesTheProgramInItsCharacterWidth) {
     auto hop = Saved("Hopstone", TGameProgram::Hopstone);
-    const std::vector<uint8_t> hopHeader{0x0B, 0, 0, 0, 'H', 'o', 'p', 's', 't', 'o', 'n', 'e', '[', '3', ']'};
+    const std::vector<uint8_t> hopHeader{0x0B, 0,   0,   0,   'H', 'o', 'p', 's',
+                                         't',  'o', 'n', 'e', '[', '3', ']'};
     ASSERT_GE(hop.size(), hopHeader.size());
     EXPECT_TRUE(std::equal(hopHeader.begin(), hopHeader.end(), hop.begin()));
     // An empty game: header, initial image, count, current, finished (41 bytes for Checkers).
@@ -71,7 +72,8 @@ TEST(GameFileTest, OnlyTheSameProgramsExactHeaderIsAccepted) {
                 LoadGameFile(stream, c.openTitle, c.openedBy, history);
                 ADD_FAILURE() << c.openTitle << " accepted";
             } catch (const EInvalidGameFile& error) {
-                EXPECT_EQ(std::string(error.what()), std::string("Invalid ") + c.openTitle + " File");
+                EXPECT_EQ(std::string(error.what()),
+                          std::string("Invalid ") + c.openTitle + " File");
             }
             EXPECT_EQ(history.Count(), 1) << c.openTitle;
         }
@@ -85,12 +87,15 @@ TEST(GameFileTest, BrokenHeaderLengthsAreNotAGameFile) {
         for (char ch : std::string("Hopstone[3]"))
             stream.WriteU8(static_cast<uint8_t>(ch));
         stream.SetPosition(0);
-        EXPECT_THROW(ReadGameFileHeader(stream, "Hopstone", TGameProgram::Hopstone), EInvalidGameFile) << length;
+        EXPECT_THROW(ReadGameFileHeader(stream, "Hopstone", TGameProgram::Hopstone),
+                     EInvalidGameFile)
+            << length;
     }
 }
 
 TEST(GameFileTest, ReplacingWriteKeepsTheEarlierFileWhenItFails) {
-    const auto dir = std::filesystem::temp_directory_path() / ("gamefile-" + std::to_string(::getpid()));
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("gamefile-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     const std::string name = (dir / "game.ckr").string();
     WriteFileReplacing(name, [](TStream& s) { s.WriteU32(0x11223344); });

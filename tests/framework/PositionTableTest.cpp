@@ -37,11 +37,11 @@ TEST(PositionTableTest, AllocateEstimatesWithoutOverflow) {
         uint32_t maxBytes;
         uint32_t count;
     };
-    for (Case c : {Case{10, 4, DefaultMemory, 10000}, Case{4, 8, DefaultMemory, 65536},
-                   Case{10, 5, DefaultMemory, WholeLimit}, Case{4, 16, DefaultMemory, WholeLimit},
-                   Case{10, 31, DefaultMemory, WholeLimit},
-                   Case{10, 0, DefaultMemory, 1}, Case{10, -3, DefaultMemory, 1},
-                   Case{10, 4, 0, 1}, Case{0, 4, DefaultMemory, 1}}) {
+    for (Case c :
+         {Case{10, 4, DefaultMemory, 10000}, Case{4, 8, DefaultMemory, 65536},
+          Case{10, 5, DefaultMemory, WholeLimit}, Case{4, 16, DefaultMemory, WholeLimit},
+          Case{10, 31, DefaultMemory, WholeLimit}, Case{10, 0, DefaultMemory, 1},
+          Case{10, -3, DefaultMemory, 1}, Case{10, 4, 0, 1}, Case{0, 4, DefaultMemory, 1}}) {
         TPositionTable table;
         table.Allocate(c.branching, c.depth, c.maxBytes);
         EXPECT_EQ(table.Count(), c.count) << c.branching << "^" << c.depth << " in " << c.maxBytes;
@@ -131,7 +131,8 @@ TEST(PositionTableTest, SlotsUseUnsignedArithmetic) {
     TPositionTable table;
     table.SetCount(3);
     // 0x80000001 is 2147483649, 0 mod 3 unsigned; as a signed value it would be negative.
-    for (int64_t key : {KeyOf(0x80000000u, 1), KeyOf(0xFFFFFFFFu, 0), int64_t{-1}, KeyOf(0, 0x80000000u)}) {
+    for (int64_t key :
+         {KeyOf(0x80000000u, 1), KeyOf(0xFFFFFFFFu, 0), int64_t{-1}, KeyOf(0, 0x80000000u)}) {
         uint32_t mixed = static_cast<uint32_t>(static_cast<uint64_t>(key) >> 32) ^
                          static_cast<uint32_t>(static_cast<uint64_t>(key));
         EXPECT_EQ(table.SlotIndex(key), mixed % 3u);

@@ -58,8 +58,9 @@ TEST(PrimitivesTest, KeysSameAndDrawsDifferAcrossProcesses) {
         return;
     }
     auto runChild = [] {
-        std::string command = "PRIMITIVES_CHILD=1 /proc/" + std::to_string(getpid()) +
-                              "/exe --gtest_filter=PrimitivesTest.KeysSameAndDrawsDifferAcrossProcesses";
+        std::string command =
+            "PRIMITIVES_CHILD=1 /proc/" + std::to_string(getpid()) +
+            "/exe --gtest_filter=PrimitivesTest.KeysSameAndDrawsDifferAcrossProcesses";
         FILE* pipe = popen(command.c_str(), "r");
         std::string out;
         char buffer[512];

@@ -25,9 +25,8 @@ struct AbortedSearch {
             if (++plays == 1000)
                 running.SetEvent();
         };
-        result = std::async(std::launch::async, [this] {
-            return root->FindBestMove(64, 1 << 20, &abort);
-        });
+        result = std::async(std::launch::async,
+                            [this] { return root->FindBestMove(64, 1 << 20, &abort); });
         EXPECT_EQ(running.WaitFor(30000), WAIT_OBJECT_0);
         abort.store(value, std::memory_order_relaxed);
     }

@@ -83,10 +83,11 @@ TEST_F(SearchTest, FinishedGamesScoreByWinnerAndPliesLeft) {
         int stored;
         int chosen; // 0: the finished game, 1: the draw beside it (a tie keeps 0)
     };
-    for (Case c : {Case{gsFirstWon, plSecond, 3, -(ScoreWin + 2), 0},
-                   Case{gsSecondWon, plSecond, 3, ScoreWin + 2, 1},
-                   Case{gsFirstWon, plFirst, 1, ScoreWin, 1},
-                   Case{gsSecondWon, plFirst, 5, -(ScoreWin + 4), 0}, Case{gsDraw, plSecond, 4, 0, 0}}) {
+    for (Case c :
+         {Case{gsFirstWon, plSecond, 3, -(ScoreWin + 2), 0},
+          Case{gsSecondWon, plSecond, 3, ScoreWin + 2, 1},
+          Case{gsFirstWon, plFirst, 1, ScoreWin, 1},
+          Case{gsSecondWon, plFirst, 5, -(ScoreWin + 4), 0}, Case{gsDraw, plSecond, 4, 0, 0}}) {
         TGameTree tree;
         int finished = tree.AddEnd(0, c.state);
         tree.Node(finished).turn = c.turn;
@@ -142,9 +143,9 @@ TEST_F(SearchTest, TableMoveIsSearchedFirstAndMoveZeroInItsPlace) {
         int tableMove;
         std::vector<int> order;
     };
-    for (const Case& c : {Case{3, {3, 1, 2, 0, 4, 5}}, Case{0, {0, 1, 2, 3, 4, 5}},
-                          Case{5, {5, 1, 2, 3, 4, 0}}, Case{-1, {0, 1, 2, 3, 4, 5}},
-                          Case{6, {0, 1, 2, 3, 4, 5}}}) {
+    for (const Case& c :
+         {Case{3, {3, 1, 2, 0, 4, 5}}, Case{0, {0, 1, 2, 3, 4, 5}}, Case{5, {5, 1, 2, 3, 4, 0}},
+          Case{-1, {0, 1, 2, 3, 4, 5}}, Case{6, {0, 1, 2, 3, 4, 5}}}) {
         TGameTree tree;
         int node = tree.Add(0);
         std::vector<int> children;
@@ -234,9 +235,9 @@ TEST_F(SearchTest, TiesGoToTheLaterMoveWhenTheTickIsOdd) {
         std::vector<int> evals;
         int chosen;
     };
-    for (const Case& c : {Case{{1}, {0, 0, 0}, 2}, Case{{2}, {0, 0, 0}, 0}, Case{{1, 2}, {0, 0, 0}, 1},
-                          Case{{2, 3}, {0, 0, 0}, 2}, Case{{1}, {-5, 0, 0}, 0},
-                          Case{{2}, {0, 0, -3}, 2}}) {
+    for (const Case& c :
+         {Case{{1}, {0, 0, 0}, 2}, Case{{2}, {0, 0, 0}, 0}, Case{{1, 2}, {0, 0, 0}, 1},
+          Case{{2, 3}, {0, 0, 0}, 2}, Case{{1}, {-5, 0, 0}, 0}, Case{{2}, {0, 0, -3}, 2}}) {
         TGameTree tree;
         for (int eval : c.evals)
             tree.AddLeaf(0, eval);

@@ -21,20 +21,29 @@ char name[] = "hopstone-test";
 char* argv[] = {name, nullptr};
 QApplication app(argc, argv);
 
-QColor TextColour(TCheckers& game) { return game.palette().color(QPalette::WindowText); }
+QColor TextColour(TCheckers& game) {
+    return game.palette().color(QPalette::WindowText);
+}
 
 } // namespace
 
 TEST(HopstoneLayout, MenusHoldTheirCommandsInOrder) {
     TMainForm form;
-    EXPECT_EQ(MenuBarLines(form), (std::vector<std::string>{
-        "Game: New | Open... | Save... | - | Setup Board | - | Memory Options... | - | Exit",
-        "Control: Pause | Resume | - | Auto Complete Selection | Auto Play Selection | - | List Possible Moves of Position | - | Enable Sounds",
-        "Computer: Suggest | - | Play Now | - | Play As> | None | Red Player | White Player | Both Players | < | Skill Level> | Easy | Medium | Difficult | Custom... | <",
-        "History: First Move | Previous Move | Next Move | Last Move | - | Show History | Show Times | - | Copy to Clipboard",
-        "View: Toolbar | - | Board Size> | Small | Medium | Large | < | Board Angle> | 0\u00b0 | 90\u00b0 | 180\u00b0 | 270\u00b0 | < | Invert Squares | - | Show Coordinates | Mark Selectable Positions | - | Animate Moves | - | Full Screen",
-        "Help: The Basic Rules of Checkers | Hopstone Home Page | - | About",
-    }));
+    EXPECT_EQ(
+        MenuBarLines(form),
+        (std::vector<std::string>{
+            "Game: New | Open... | Save... | - | Setup Board | - | Memory Options... | - | Exit",
+            "Control: Pause | Resume | - | Auto Complete Selection | Auto Play Selection | - | "
+            "List Possible Moves of Position | - | Enable Sounds",
+            "Computer: Suggest | - | Play Now | - | Play As> | None | Red Player | White Player | "
+            "Both Players | < | Skill Level> | Easy | Medium | Difficult | Custom... | <",
+            "History: First Move | Previous Move | Next Move | Last Move | - | Show History | Show "
+            "Times | - | Copy to Clipboard",
+            "View: Toolbar | - | Board Size> | Small | Medium | Large | < | Board Angle> | 0\u00b0 "
+            "| 90\u00b0 | 180\u00b0 | 270\u00b0 | < | Invert Squares | - | Show Coordinates | Mark "
+            "Selectable Positions | - | Animate Moves | - | Full Screen",
+            "Help: The Basic Rules of Checkers | Hopstone Home Page | - | About",
+        }));
     EXPECT_EQ(MenuCaptions(form.findChild<QMenu*>("HistoryPopupMenu")),
               (QStringList{"Red: Move Here", "White: Move Here", "-", "Copy to Clipboard"}));
 }
@@ -92,7 +101,9 @@ TEST(HopstoneLayout, LabelFontAndAnimationStepFollowTheSquareSize) {
 TEST(HopstoneLayout, SixCommandsShowAndSwitchTheBoardsOptions) {
     TMainForm form;
     TCheckers& game = form.Game();
-    auto option = [&](TSelectionOption o) { return (game.SelectionOptions() & SelectionOptionBit(o)) != 0; };
+    auto option = [&](TSelectionOption o) {
+        return (game.SelectionOptions() & SelectionOptionBit(o)) != 0;
+    };
     struct Case {
         const char* action;
         const char* caption;
@@ -100,12 +111,15 @@ TEST(HopstoneLayout, SixCommandsShowAndSwitchTheBoardsOptions) {
         std::function<bool()> state;
     } cases[] = {
         {"ViewInvertSquares", "Invert Squares", "View", [&] { return game.InvertSquares(); }},
-        {"ViewCoordinates", "Show Coordinates", "View", [&] { return game.CoordinatesDisplay() != slNone; }},
+        {"ViewCoordinates", "Show Coordinates", "View",
+         [&] { return game.CoordinatesDisplay() != slNone; }},
         {"ViewAnimationMoves", "Animate Moves", "View", [&] { return game.AnimateMoves(); }},
         {"ControlAutoCompleteSelection", "Auto Complete Selection", "Control",
          [&] { return option(soAutoComplete); }},
-        {"ControlAutoPlaySelection", "Auto Play Selection", "Control", [&] { return option(soAutoPlayComplete); }},
-        {"ControlListPositionMoves", "List Possible Moves of Position", "Control", [&] { return game.ShowHint(); }},
+        {"ControlAutoPlaySelection", "Auto Play Selection", "Control",
+         [&] { return option(soAutoPlayComplete); }},
+        {"ControlListPositionMoves", "List Possible Moves of Position", "Control",
+         [&] { return game.ShowHint(); }},
     };
     game.SetSelectionOptions(game.SelectionOptions() | SelectionOptionBit(soAutoPlayStep));
     for (const Case& c : cases) {

@@ -96,7 +96,8 @@ TEST_F(HopstoneWindow, FirstRunUsesTheDefaultsAndTheFirstCloseWritesAllEighteenV
     EXPECT_FALSE(game.InvertSquares());
     EXPECT_EQ(game.SquareSize(), 60);
     EXPECT_TRUE(game.AnimateMoves());
-    EXPECT_EQ(game.SelectionOptions() & (SelectionOptionBit(soAutoComplete) | SelectionOptionBit(soAutoPlayComplete)),
+    EXPECT_EQ(game.SelectionOptions() &
+                  (SelectionOptionBit(soAutoComplete) | SelectionOptionBit(soAutoPlayComplete)),
               SelectionOptionBit(soAutoComplete) | SelectionOptionBit(soAutoPlayComplete));
     EXPECT_TRUE(Ticked("ControlEnableSounds"));
     EXPECT_EQ(game.MaxMemory(), DefaultMaxMemory(TotalPhysicalMemory()));
@@ -107,17 +108,18 @@ TEST_F(HopstoneWindow, FirstRunUsesTheDefaultsAndTheFirstCloseWritesAllEighteenV
     EXPECT_TRUE(form->close());
 
     const QStringList names = {
-        "Window Left", "Window Top", "Toolbar", "Show History", "Show History Time",
-        "Computer Player", "Search Depth", "Show Coordinates", "Mark Selectable Positions",
-        "List Possible Moves", "Board Angle", "Invert Squares", "Board Square Size",
-        "Animate Moves", "Auto Complete Selection", "Auto Play Selection", "Enable Sounds",
-        "Max Memory"};
+        "Window Left",         "Window Top",        "Toolbar",
+        "Show History",        "Show History Time", "Computer Player",
+        "Search Depth",        "Show Coordinates",  "Mark Selectable Positions",
+        "List Possible Moves", "Board Angle",       "Invert Squares",
+        "Board Square Size",   "Animate Moves",     "Auto Complete Selection",
+        "Auto Play Selection", "Enable Sounds",     "Max Memory"};
     QStringList order;
     for (const TSettingEntry& entry : THopstoneSettings().Table())
         order << entry.name;
     EXPECT_EQ(order, names);
-    const qint64 values[] = {119, 63, 1, 1, 1, 1, 8, 0, 1, 0, 0, 0, 60, 1, 1, 1, 1,
-                             DefaultMaxMemory(TotalPhysicalMemory())};
+    const qint64 values[] = {119, 63, 1, 1,  1, 1, 8, 0, 1,
+                             0,   0,  0, 60, 1, 1, 1, 1, DefaultMaxMemory(TotalPhysicalMemory())};
     QSettings stored(settingsFile, QSettings::IniFormat);
     EXPECT_EQ(stored.allKeys().size(), 18);
     for (int i = 0; i < names.size(); ++i)
@@ -167,7 +169,8 @@ TEST_F(HopstoneWindow, StoredMemoryAndSquareSizeAreKeptToWhatTheWindowOffers) {
         uint32_t memory;
         bool largeBoard; // else the layout's 60
     } cases[] = {
-        {"Max%20Memory=4294967295\nBoard%20Square%20Size=5000\n", TotalPhysicalMemory() / 1048576u * 1048576u, true},
+        {"Max%20Memory=4294967295\nBoard%20Square%20Size=5000\n",
+         TotalPhysicalMemory() / 1048576u * 1048576u, true},
         {"Max%20Memory=0\nBoard%20Square%20Size=0\n", 1048576u, false},
     };
     for (const Case& c : cases) {
@@ -268,9 +271,14 @@ TEST_F(HopstoneWindow, MoveSoundsForStepsEachHopAndCrowning) {
         QStringList sounds;
     } cases[] = {
         {"step", "", P12, {"SIMPLE_MOVE.wav"}},
-        {"double jump", BoardText({{P09, 'b'}, {P14, 'w'}, {P23, 'w'}, {P32, 'w'}}), P09,
+        {"double jump",
+         BoardText({{P09, 'b'}, {P14, 'w'}, {P23, 'w'}, {P32, 'w'}}),
+         P09,
          {"ATTACK_MOVE.wav", "ATTACK_MOVE.wav"}},
-        {"crowning jump", BoardText({{P22, 'b'}, {P26, 'w'}, {P05, 'w'}}), P22, {"ATTACK_MOVE.wav", "PROMOTE.wav"}},
+        {"crowning jump",
+         BoardText({{P22, 'b'}, {P26, 'w'}, {P05, 'w'}}),
+         P22,
+         {"ATTACK_MOVE.wav", "PROMOTE.wav"}},
     };
     for (bool enabled : {true, false}) {
         if (!enabled)
@@ -279,8 +287,7 @@ TEST_F(HopstoneWindow, MoveSoundsForStepsEachHopAndCrowning) {
             if (c.board.empty()) {
                 PressInNextDialog("btnNo");
                 Trigger("GameNew");
-            }
-            else
+            } else
                 SetUpPosition(c.board, plRed);
             sounds.clear();
             ClickAt(c.click);
@@ -309,7 +316,8 @@ TEST_F(HopstoneWindow, TheLastMoveShowsTheWinnerAndTheRecordNamesIt) {
         SetUpPosition(c.board, c.first);
         PressInNextDialog("btnNo");
         ClickAt(c.click);
-        ASSERT_TRUE(WaitFor([&] { return Read(dir.filePath("hopstone.log")).size() > size_t(log.size()); }));
+        ASSERT_TRUE(WaitFor(
+            [&] { return Read(dir.filePath("hopstone.log")).size() > size_t(log.size()); }));
         DeliverPostedMessages();
         log += QString(c.record) + "\r\n";
         EXPECT_EQ(QString::fromStdString(Read(dir.filePath("hopstone.log"))), log);
@@ -325,8 +333,10 @@ TEST_F(HopstoneWindow, CaptionAndHistoryCellsWithAndWithoutTimes) {
     ClickAt(P21);
     const QStringList cells = Cells();
     ASSERT_EQ(cells.size(), 2);
-    EXPECT_TRUE(QRegularExpression("^\\(\\d\\d:\\d\\d\\) 12-16$").match(cells[0]).hasMatch()) << cells[0].toStdString();
-    EXPECT_TRUE(QRegularExpression("^\\(\\d\\d:\\d\\d\\) 21-17$").match(cells[1]).hasMatch()) << cells[1].toStdString();
+    EXPECT_TRUE(QRegularExpression("^\\(\\d\\d:\\d\\d\\) 12-16$").match(cells[0]).hasMatch())
+        << cells[0].toStdString();
+    EXPECT_TRUE(QRegularExpression("^\\(\\d\\d:\\d\\d\\) 21-17$").match(cells[1]).hasMatch())
+        << cells[1].toStdString();
     Trigger("HistoryShowTimes");
     EXPECT_EQ(Cells(), (QStringList{"12-16", "21-17"}));
     Trigger("HistoryCopy");
@@ -358,8 +368,17 @@ TEST_F(HopstoneWindow, TipListsTheMovesThroughTheHoveredSquareWhileSwitchedOn) {
 TEST_F(HopstoneWindow, SuggestionSearchesFivePliesWhateverTheLevelAndSelectsTheWholePath) {
     ShowForTwoHumans();
     // White's king can take nine men along several paths of up to ten squares.
-    SetUpPosition(BoardText({{P01, 'W'}, {P06, 'b'}, {P07, 'b'}, {P08, 'b'}, {P14, 'b'}, {P15, 'b'},
-                             {P16, 'b'}, {P22, 'b'}, {P23, 'b'}, {P24, 'b'}, {P02, 'b'}}),
+    SetUpPosition(BoardText({{P01, 'W'},
+                             {P06, 'b'},
+                             {P07, 'b'},
+                             {P08, 'b'},
+                             {P14, 'b'},
+                             {P15, 'b'},
+                             {P16, 'b'},
+                             {P22, 'b'},
+                             {P23, 'b'},
+                             {P24, 'b'},
+                             {P02, 'b'}}),
                   plWhite);
     Game().SetMaxMemory(1048576);
     TPositionTable fivePlies;

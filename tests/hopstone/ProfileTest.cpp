@@ -11,7 +11,9 @@ using namespace checkers;
 
 namespace {
 
-const TProgramTexts& Texts() { return HopstoneProfile().Texts; }
+const TProgramTexts& Texts() {
+    return HopstoneProfile().Texts;
+}
 
 // The 32-character board text with the given pieces and the rest empty.
 std::string BoardText(std::initializer_list<std::pair<TPosition, char>> pieces) {
@@ -42,7 +44,8 @@ TEST(HopstoneTexts, CaptionNamesRedFirst) {
         {0, 8, "Hopstone - Human vs. Human"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(CaptionText(Texts(), ApplicationTitle, false, c.computerPlayer, c.depth), c.caption);
+        EXPECT_EQ(CaptionText(Texts(), ApplicationTitle, false, c.computerPlayer, c.depth),
+                  c.caption);
     EXPECT_EQ(CaptionText(Texts(), ApplicationTitle, true, 2, 12), "Hopstone - Board Setup");
 }
 
@@ -52,8 +55,10 @@ TEST(HopstoneTexts, StateLineHasTurnsAndWinnersButNoDraw) {
         TPlayer winner, turn;
         const char* text;
     } cases[] = {
-        {false, plNobody, plSecond, "Red player's turn..."}, {false, plNobody, plFirst, "White player's turn..."},
-        {true, plSecond, plFirst, "Red player won!"},        {true, plFirst, plSecond, "White player won!"},
+        {false, plNobody, plSecond, "Red player's turn..."},
+        {false, plNobody, plFirst, "White player's turn..."},
+        {true, plSecond, plFirst, "Red player won!"},
+        {true, plFirst, plSecond, "White player won!"},
         {true, plNobody, plSecond, ""},
     };
     for (const Case& c : cases)
@@ -92,7 +97,8 @@ TEST(HopstoneRecord, HeaderWithoutCountsThenEveryMoveAfterABlank) {
 TEST(HopstoneLabels, FontAndAnimationStepFollowTheBoardSizes) {
     struct Case {
         int size, points, step;
-    } cases[] = {{20, 5, 2}, {45, 5, 2}, {46, 6, 2}, {60, 6, 2}, {61, 7, 3}, {75, 7, 3}, {76, 8, 3}, {200, 8, 3}};
+    } cases[] = {{20, 5, 2}, {45, 5, 2}, {46, 6, 2}, {60, 6, 2},
+                 {61, 7, 3}, {75, 7, 3}, {76, 8, 3}, {200, 8, 3}};
     for (const Case& c : cases) {
         const TSquareSizeStyle style = SquareSizeStyle(c.size);
         EXPECT_EQ(style.fontPoints, c.points) << c.size;
@@ -105,8 +111,16 @@ TEST(PossibleMovesTip, MovesThroughTheHoveredPositionInListOrder) {
     start.Reset();
     TCheckersBoard king;
     // The white king takes all nine men in six ways of ten squares and three shorter ones.
-    king.SetAsText(BoardText({{P01, 'W'}, {P06, 'b'}, {P07, 'b'}, {P08, 'b'}, {P14, 'b'}, {P15, 'b'},
-                              {P16, 'b'}, {P22, 'b'}, {P23, 'b'}, {P24, 'b'}}));
+    king.SetAsText(BoardText({{P01, 'W'},
+                              {P06, 'b'},
+                              {P07, 'b'},
+                              {P08, 'b'},
+                              {P14, 'b'},
+                              {P15, 'b'},
+                              {P16, 'b'},
+                              {P22, 'b'},
+                              {P23, 'b'},
+                              {P24, 'b'}}));
     king.SetTurn(plWhite);
     const TCheckersMove nine = Path({P01, P10, P17, P26, P19, P10, P03, P12, P19});
     TCheckersMove ten = nine;
@@ -130,11 +144,13 @@ TEST(PossibleMovesTip, MovesThroughTheHoveredPositionInListOrder) {
          "01-10-19-26-17-10-03-12-19-28\r\n01-10-19-12-03-10-17-26-19-28\r\n"
          "01-10-03-12-19-26-17-10-19-28\r\n01-10-03-12-19-10-17-26-19-28\r\n"
          "01-10-17-26-19-28\r\n01-10-03-12-19-28\r\n01-10-19-28"},
-        {"last square of a nine-square selection", king, nine, P28, false, "01-10-17-26-19-10-03-12-19-28"},
+        {"last square of a nine-square selection", king, nine, P28, false,
+         "01-10-17-26-19-10-03-12-19-28"},
         {"full selection's own square", king, ten, P28, true, "01-10-17-26-19-10-03-12-19-28"},
         {"beyond a full selection", king, ten, P32, false, ""},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(PossibleMovesTip(c.board.GetMoves(), c.selection, c.pos, c.selected, true), c.tip) << c.name;
+        EXPECT_EQ(PossibleMovesTip(c.board.GetMoves(), c.selection, c.pos, c.selected, true), c.tip)
+            << c.name;
     EXPECT_EQ(PossibleMovesTip(start.GetMoves(), {}, P09, false, false), "9-13\r\n9-14");
 }

@@ -29,10 +29,12 @@ struct TRecorder {
 
     explicit TRecorder(TOthelloBoard& board) {
         board.OnMove = [this](TOthelloBoard* b, int pos) {
-            events.push_back("move " + PositionToStr(pos) + (b->GetPiece(pos) == pvEmpty ? "" : " (set)"));
+            events.push_back("move " + PositionToStr(pos) +
+                             (b->GetPiece(pos) == pvEmpty ? "" : " (set)"));
         };
         board.OnCapture = [this](TOthelloBoard* b, int pos) {
-            events.push_back("capture " + PositionToStr(pos) + (b->GetPiece(pos) == b->Turn() ? "" : " (unturned)"));
+            events.push_back("capture " + PositionToStr(pos) +
+                             (b->GetPiece(pos) == b->Turn() ? "" : " (unturned)"));
         };
         board.OnNullMove = [this](TOthelloBoard*) { events.push_back("null"); };
         board.OnChange = [this](TGameBoard*) { events.push_back("change"); };
@@ -82,9 +84,9 @@ TEST(OthelloBoard, StartPosition) {
                          "7 - - - - - - - -\r\n8 - - - - - - - -");
     EXPECT_EQ(movesText, " 1) D3\r\n 2) C4\r\n 3) F5\r\n 4) E6");
 
-    EXPECT_EQ(ImageOf(board), (std::vector<uint8_t>{0x02, 0x00, 0x00, 0x00, 0x10, 0x08, 0x00, 0x00, 0x00,
-                                                    0x00, 0x00, 0x00, 0x08, 0x10, 0x00, 0x00, 0x00,
-                                                    0x02, 0x02}));
+    EXPECT_EQ(ImageOf(board),
+              (std::vector<uint8_t>{0x02, 0x00, 0x00, 0x00, 0x10, 0x08, 0x00, 0x00, 0x00, 0x00,
+                                    0x00, 0x00, 0x08, 0x10, 0x00, 0x00, 0x00, 0x02, 0x02}));
 }
 
 TEST(OthelloBoard, ResetFiresOneChange) {
@@ -119,7 +121,8 @@ TEST(OthelloBoard, SeveralFlipsCaptureInWalkOrder) {
     Place(board, Diagram({"BWWW....", Empty, Empty, Empty, Empty, Empty, Empty, Empty}), plSecond);
     TRecorder recorder(board);
     EXPECT_TRUE(board.PlayPosition(E1));
-    EXPECT_EQ(recorder.events, (TEvents{"move E1", "capture B1", "capture C1", "capture D1", "turn", "change"}));
+    EXPECT_EQ(recorder.events,
+              (TEvents{"move E1", "capture B1", "capture C1", "capture D1", "turn", "change"}));
 }
 
 TEST(OthelloBoard, ForcedPassIsOneNullMove) {
@@ -136,8 +139,8 @@ TEST(OthelloBoard, ForcedPassIsOneNullMove) {
     EXPECT_TRUE(board.MakeMove(0));
     EXPECT_EQ(recorder.events, (TEvents{"null", "change", "turn"}));
     EXPECT_EQ(board.Turn(), plSecond);
-    EXPECT_EQ(board.GetAsText(), Diagram({"BW      ", "        ", "        ", "        ", "        ",
-                                          "        ", "        ", "        "}));
+    EXPECT_EQ(board.GetAsText(), Diagram({"BW      ", "        ", "        ", "        ",
+                                          "        ", "        ", "        ", "        "}));
     EXPECT_EQ(MoveToStr(board.GetMoves()[0]), "C1");
 }
 
@@ -147,11 +150,11 @@ TEST(OthelloBoard, FinishedGamesAreScoredByDiscCounts) {
         TPlayer turn;
         TGameState state;
     } cases[] = {
-        {"B......W", plSecond, gsDraw},      // equal counts
-        {"W.W....B", plSecond, gsFirstWon},  // more White discs
-        {"B.B....W", plFirst, gsSecondWon},  // more Black discs
-        {"BBBBBBBB", plFirst, gsSecondWon},  // White wiped out
-        {"........", plSecond, gsDraw},      // empty board
+        {"B......W", plSecond, gsDraw},     // equal counts
+        {"W.W....B", plSecond, gsFirstWon}, // more White discs
+        {"B.B....W", plFirst, gsSecondWon}, // more Black discs
+        {"BBBBBBBB", plFirst, gsSecondWon}, // White wiped out
+        {"........", plSecond, gsDraw},     // empty board
     };
     for (const Case& c : cases) {
         TOthelloBoard board;
@@ -216,7 +219,8 @@ TEST(OthelloBoard, SetPieceAndText) {
 
 TEST(OthelloBoard, WellFormedImageLoadsExactly) {
     TOthelloBoard source;
-    Place(source, Diagram({"BWWW....", Empty, "..BBW...", Empty, Empty, Empty, Empty, ".......W"}), plFirst);
+    Place(source, Diagram({"BWWW....", Empty, "..BBW...", Empty, Empty, Empty, Empty, ".......W"}),
+          plFirst);
     std::vector<uint8_t> image = ImageOf(source);
     ASSERT_EQ(image.size(), 19u);
 
@@ -264,7 +268,8 @@ TEST(OthelloBoard, DamagedImageIsRefusedAndChangesNothing) {
     };
     for (const Case& c : cases) {
         TOthelloBoard board;
-        Place(board, Diagram({"BWWW....", Empty, Empty, Empty, Empty, Empty, Empty, Empty}), plFirst);
+        Place(board, Diagram({"BWWW....", Empty, Empty, Empty, Empty, Empty, Empty, Empty}),
+              plFirst);
         std::vector<uint8_t> before = ImageOf(board);
         TRecorder recorder(board);
         EXPECT_THROW(Load(board, c.bytes), EReadError) << c.name;
@@ -324,8 +329,10 @@ TEST(OthelloBoard, BeginSearchComputesTheKeyFromScratch) {
 
     // Black to move adds the side key; the disc keys sit at 2p + colour - 1.
     TOthelloBoard one;
-    Place(one, Diagram({"B.......", Empty, Empty, Empty, Empty, Empty, Empty, "......W."}), plSecond);
-    EXPECT_EQ(static_cast<uint64_t>(one.CalcHashKey()), HashKeys()[1] ^ HashKeys()[2 * G8] ^ SideKey);
+    Place(one, Diagram({"B.......", Empty, Empty, Empty, Empty, Empty, Empty, "......W."}),
+          plSecond);
+    EXPECT_EQ(static_cast<uint64_t>(one.CalcHashKey()),
+              HashKeys()[1] ^ HashKeys()[2 * G8] ^ SideKey);
     TOthelloBoard empty;
     EXPECT_EQ(empty.CalcHashKey(), 0);
 }

@@ -13,8 +13,8 @@
 namespace {
 
 // White must pass: its one disc on C1 has no line to close; Black plays D1 next.
-const std::string WhiteMustPass = Diagram({"BBW     ", "        ", "        ", "        ", "        ",
-                                           "        ", "        ", "        "});
+const std::string WhiteMustPass = Diagram({"BBW     ", "        ", "        ", "        ",
+                                           "        ", "        ", "        ", "        "});
 
 class OthelloControl : public ::testing::Test {
 protected:
@@ -134,7 +134,8 @@ TEST_P(OthelloPieceBands, StripFollowsSquareSize) {
 INSTANTIATE_TEST_SUITE_P(Sizes, OthelloPieceBands,
                          ::testing::Values(std::pair{27, 16}, std::pair{28, 24}, std::pair{35, 24},
                                            std::pair{36, 32}, std::pair{43, 32}, std::pair{44, 40},
-                                           std::pair{51, 40}, std::pair{52, 48}, std::pair{90, 48}));
+                                           std::pair{51, 40}, std::pair{52, 48},
+                                           std::pair{90, 48}));
 
 // Counts the loads the control makes.
 class TCountingOthello : public TOthello {
@@ -188,8 +189,8 @@ TEST_F(OthelloControl, PlayedPathRaisesTheMoveEventsInOrder) {
     // Black F5 turns E5; White F4 answers and turns E4.
     ASSERT_TRUE(game->PlayPath({F5}, 0));
     ASSERT_TRUE(game->PlayPath({F4}, 0));
-    EXPECT_EQ(events, (std::vector<std::string>{"begin", "move F5", "capture E5", "end", "begin", "move F4",
-                                                "capture E4", "end"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"begin", "move F5", "capture E5", "end", "begin",
+                                                "move F4", "capture E4", "end"}));
     ASSERT_EQ(game->GameHistory().Count(), 2);
     EXPECT_EQ(game->GameHistory()[0].Path, TMovementPath{F5});
     EXPECT_TRUE(game->GameHistory()[0].TurnEnded);
@@ -207,11 +208,15 @@ TEST(OthelloControlEvents, PositionEventsComeBeforeTheSquareEvents) {
     EnsureApplication();
     TClickProbe game;
     std::vector<std::string> events;
-    game.OnPositionClick = [&](TOthello*, int pos, bool&) { events.push_back("position " + PositionToStr(pos)); };
+    game.OnPositionClick = [&](TOthello*, int pos, bool&) {
+        events.push_back("position " + PositionToStr(pos));
+    };
     game.OnSquareClick = [&](TGameBoardControl*, int square, bool& handled) {
         events.push_back("square " + std::to_string(square) + (handled ? " handled" : ""));
     };
-    game.OnPositionInfoTip = [&](TOthello*, int pos, std::string& tip) { tip = "tip " + PositionToStr(pos); };
+    game.OnPositionInfoTip = [&](TOthello*, int pos, std::string& tip) {
+        tip = "tip " + PositionToStr(pos);
+    };
     game.OnSquareInfoTip = [&](TGameBoardControl*, int, std::string& tip) { tip += "!"; };
     bool handled = false;
     game.DoSquareClick(C2, handled);
@@ -354,7 +359,8 @@ TEST_F(OthelloControl, ComputerPlaysAWholeGameAgainstItself) {
     ASSERT_GT(history.Count(), 0);
     for (int i = 0; i < history.Count(); ++i) {
         TOthelloMove move;
-        ASSERT_TRUE(game->PathToMove(history[i].Path, static_cast<int>(history[i].Path.size()) - 1, move));
+        ASSERT_TRUE(
+            game->PathToMove(history[i].Path, static_cast<int>(history[i].Path.size()) - 1, move));
         ASSERT_TRUE(replay.PlayMove(move)) << "record " << i;
     }
     EXPECT_EQ(replay.GetAsText(), game->BoardAsText());

@@ -16,7 +16,9 @@ namespace {
 const std::string Opening = Diagram({"B      W", "        ", "        ", "   WB   ", "   BW   ",
                                      "        ", "        ", "        "});
 
-int Lightness(QRgb pixel) { return qGray(pixel); }
+int Lightness(QRgb pixel) {
+    return qGray(pixel);
+}
 
 struct TPaintCase {
     int squareSize;
@@ -40,9 +42,10 @@ TEST_P(OthelloPainting, DiscsAndMarksWhereTheBoardPutsThem) {
     game.SetSquareBorderColor(clNone);
     game.SetSquareSize(c.squareSize);
     game.SetMarkerOffset(2);
-    for (auto [picture, name] : {std::pair{&game.SquarePattern(), pictures::kOthelloSquarePattern},
-                                 std::pair{&game.SquareSelectPattern(), pictures::kOthelloSquareSelectPattern},
-                                 std::pair{&game.SquareMarkPattern(), pictures::kOthelloSquareMarkPattern}})
+    for (auto [picture, name] :
+         {std::pair{&game.SquarePattern(), pictures::kOthelloSquarePattern},
+          std::pair{&game.SquareSelectPattern(), pictures::kOthelloSquareSelectPattern},
+          std::pair{&game.SquareMarkPattern(), pictures::kOthelloSquareMarkPattern}})
         ASSERT_TRUE(picture->LoadFromFile(QString::fromLatin1(name))) << name;
     game.Loaded();
     game.show();
@@ -55,9 +58,11 @@ TEST_P(OthelloPainting, DiscsAndMarksWhereTheBoardPutsThem) {
     ASSERT_EQ(bitmap.width(), image.Right - image.Left);
     const auto centre = [&](int square) {
         const TRect r = game.GetSquareRect(square);
-        return bitmap.pixel((r.Left + r.Right) / 2 - image.Left, (r.Top + r.Bottom) / 2 - image.Top);
+        return bitmap.pixel((r.Left + r.Right) / 2 - image.Left,
+                            (r.Top + r.Bottom) / 2 - image.Top);
     };
-    const QString file = QStringLiteral("/tmp/othello-board-%1-%2.png").arg(c.squareSize).arg(c.angle);
+    const QString file =
+        QStringLiteral("/tmp/othello-board-%1-%2.png").arg(c.squareSize).arg(c.angle);
     EXPECT_TRUE(game.grab().save(file));
 
     EXPECT_LT(Lightness(centre(A1)), 90) << "Black's disc on A1";
@@ -78,8 +83,9 @@ TEST_P(OthelloPainting, DiscsAndMarksWhereTheBoardPutsThem) {
 INSTANTIATE_TEST_SUITE_P(SizesAndAngles, OthelloPainting,
                          ::testing::Values(TPaintCase{20, 0}, TPaintCase{30, 0}, TPaintCase{40, 0},
                                            TPaintCase{50, 0}, TPaintCase{60, 0}, TPaintCase{50, 90},
-                                           TPaintCase{50, 180}, TPaintCase{50, 270}, TPaintCase{20, 90},
-                                           TPaintCase{30, 180}, TPaintCase{40, 270}),
+                                           TPaintCase{50, 180}, TPaintCase{50, 270},
+                                           TPaintCase{20, 90}, TPaintCase{30, 180},
+                                           TPaintCase{40, 270}),
                          [](const auto& info) {
                              return "size" + std::to_string(info.param.squareSize) + "angle" +
                                     std::to_string(info.param.angle);
@@ -104,7 +110,8 @@ TEST(OthelloPaintingScores, ScoresStandOnLegalSquaresOnly) {
         int count = 0;
         for (int y = r.Top; y < r.Bottom - 1; ++y)
             for (int x = r.Left; x < r.Right - 1; ++x)
-                count += Lightness(game.BoardBitmap().pixel(x - image.Left, y - image.Top)) < 40 ? 1 : 0;
+                count +=
+                    Lightness(game.BoardBitmap().pixel(x - image.Left, y - image.Top)) < 40 ? 1 : 0;
         return count;
     };
     for (int square : {D3, C4, F5, E6})

@@ -159,7 +159,8 @@ TEST(OthelloRules, FastTargetsAndFlipsAgreeWithTheWalk) {
             uint64_t flips = 0;
             ForEachFlip(pos, own, opponent, [&](int q) { flips |= PositionBit(q); });
             ASSERT_EQ(FlippedBy(pos, own, opponent), flips) << own << " " << opponent << " " << pos;
-            ASSERT_EQ(FlippedByScalar(pos, own, opponent), flips) << own << " " << opponent << " " << pos;
+            ASSERT_EQ(FlippedByScalar(pos, own, opponent), flips)
+                << own << " " << opponent << " " << pos;
             if (flips != 0)
                 walked |= PositionBit(pos);
         }

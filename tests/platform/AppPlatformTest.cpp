@@ -151,7 +151,8 @@ TEST_F(AppPlatformTest, ActionsKeepTheirTickAndRunUpdateRulesAtIdleAndWhenAMenuO
     hot.fill(Qt::cyan);
     disabled.fill(Qt::gray);
     pause->SetImages(normal, hot, disabled);
-    for (const auto& [mode, colour] : {std::pair{QIcon::Normal, QColor(Qt::blue)}, {QIcon::Active, QColor(Qt::cyan)},
+    for (const auto& [mode, colour] : {std::pair{QIcon::Normal, QColor(Qt::blue)},
+                                       {QIcon::Active, QColor(Qt::cyan)},
                                        {QIcon::Disabled, QColor(Qt::gray)}})
         EXPECT_EQ(pause->icon().pixmap(24, mode).toImage().pixelColor(5, 5), colour) << mode;
 
@@ -173,7 +174,7 @@ TEST_F(AppPlatformTest, SettingsStoreReadsOnly32BitIntegers) {
         bool valid;
         int32_t value;
     } cases[] = {
-        {"0", true, 0},          {" 12 ", true, 12},       {"-2147483648", true, INT32_MIN},
+        {"0", true, 0},           {" 12 ", true, 12},       {"-2147483648", true, INT32_MIN},
         {"4294967295", true, -1}, {"4294967296", false, 0}, {"-2147483649", false, 0},
         {"abc", false, 0},        {"", false, 0},           {"1.0", false, 0},
         {"0x10", false, 0},
@@ -216,7 +217,8 @@ TEST_F(AppPlatformTest, VersionBlockBelongsToTheProgramThatAttachedIt) {
     const QString self = QCoreApplication::applicationFilePath();
     EXPECT_EQ(GetFileVersionValue(self, "ProductVersion"), "");
     AttachVersionBlock(&ProjectVersionBlock());
-    EXPECT_EQ(GetFileVersionValue(self, "ProductVersion"), ProjectVersionBlock().at("ProductVersion"));
+    EXPECT_EQ(GetFileVersionValue(self, "ProductVersion"),
+              ProjectVersionBlock().at("ProductVersion"));
     EXPECT_FALSE(GetFileVersionValue(self, "LegalCopyright").isEmpty());
     EXPECT_EQ(GetFileVersionValue(self, "NoSuchKey"), "");
     EXPECT_EQ(GetFileVersionValue("/bin/sh", "ProductVersion"), "");
@@ -235,7 +237,8 @@ TEST_F(AppPlatformTest, FullScreenCoversTheMonitorPassesKeysOnAndPutsTheWidgetBa
     main.activateWindow();
     ASSERT_TRUE(WaitFor([&] { return Application().ActiveForm() == &main; }));
     int changes = 0;
-    auto connection = QObject::connect(&Application(), &TApplication::ActiveFormChanged, [&] { ++changes; });
+    auto connection =
+        QObject::connect(&Application(), &TApplication::ActiveFormChanged, [&] { ++changes; });
     TFullScreenPlacement placement;
     placement.Enter(&board, &main);
     EXPECT_TRUE(WaitFor([&] { return board.isActiveWindow(); }));

@@ -65,7 +65,8 @@ TEST_F(PostedMessagesTest, WorkerPostsArriveInOrderOnTheGuiThread) {
         for (int i = 0; i < 100; ++i)
             PostWindowMessage(handle, TWindowMessage{1024 + 1, i, -i});
     });
-    PostWindowMessage(handle, TWindowMessage{1024 + 2, 7, 8}); // the GUI thread's posts share the queue
+    PostWindowMessage(handle,
+                      TWindowMessage{1024 + 2, 7, 8}); // the GUI thread's posts share the queue
     worker.join();
     WaitFor([&] { return window.received.size() == 101; });
     ASSERT_EQ(window.received.size(), 101u);

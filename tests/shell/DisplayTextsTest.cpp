@@ -11,10 +11,17 @@ TEST(FormatTime, RoundsHalfASecondUpAndPadsToTwoDigits) {
         bool withHours;
         const char* text;
     } cases[] = {
-        {0, false, "00:00"},         {499, false, "00:00"},      {500, false, "00:01"},
-        {59500, false, "01:00"},     {450000, false, "07:30"},   {3600000, false, "60:00"},
-        {4502000, false, "75:02"},   {0, true, "0:00:00"},       {3600000, true, "1:00:00"},
-        {3909000, true, "1:05:09"},  {36000000, true, "10:00:00"},
+        {0, false, "00:00"},
+        {499, false, "00:00"},
+        {500, false, "00:01"},
+        {59500, false, "01:00"},
+        {450000, false, "07:30"},
+        {3600000, false, "60:00"},
+        {4502000, false, "75:02"},
+        {0, true, "0:00:00"},
+        {3600000, true, "1:00:00"},
+        {3909000, true, "1:05:09"},
+        {36000000, true, "10:00:00"},
         // The sum wraps in 32 bits like the tick counter it comes from.
         {0xFFFFFFFFu, false, "00:00"},
     };

@@ -16,9 +16,10 @@ namespace {
 class GameLogTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        root = fs::temp_directory_path() /
-               ("flipstone-log-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        root =
+            fs::temp_directory_path() /
+            ("flipstone-log-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+             "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(root);
         fs::create_directories(root / "bin");
     }
@@ -48,9 +49,9 @@ TEST_F(GameLogTest, LogIsNamedAfterTheProgram) {
 
 TEST_F(GameLogTest, AppendsOneCrLfLinePerGameAndKeepsEarlierLines) {
     const fs::path program = root / "bin" / "flipstone";
-    EXPECT_EQ(AppendGameLogWithFallback(program.string(), (root / "data").string(),
-                                        "BLACK (40-24): F5"),
-              (root / "bin" / "flipstone.log").string());
+    EXPECT_EQ(
+        AppendGameLogWithFallback(program.string(), (root / "data").string(), "BLACK (40-24): F5"),
+        (root / "bin" / "flipstone.log").string());
     AppendGameLogWithFallback(program.string(), (root / "data").string(), "DRAW  (32-32): F5 D6");
     EXPECT_EQ(Read(root / "bin" / "flipstone.log"),
               "BLACK (40-24): F5\r\nDRAW  (32-32): F5 D6\r\n");

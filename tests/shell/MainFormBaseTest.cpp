@@ -63,7 +63,8 @@ const TProgramProfile& GridProfile() {
             .ControlMenu = {{"ControlPause"}, {MenuSeparator}, {"ControlGrid"}},
             .ViewMenu = {{"ViewToolbar"}, BoardSizeMenu()},
             .RecordHeader = [](IGameRecordSource&) { return std::string("GRID:"); },
-            .ExtraActions = {{"ControlGrid", "Control", "Grid Option", {}, "", -1, TTickStyle::Check, false}},
+            .ExtraActions =
+                {{"ControlGrid", "Control", "Grid Option", {}, "", -1, TTickStyle::Check, false}},
         };
     }();
     return profile;
@@ -109,14 +110,15 @@ protected:
     void SelectMoveIndex(int index) override { selected.push_back(index); }
     uint8_t PieceAt(int pos) override { return grid->Grid().Cell(pos); }
     void PlacePiece(int pos, uint8_t value) override { grid->Grid().SetCell(pos, value); }
-    std::unique_ptr<TSharedSettings> NewSettings() override { return std::make_unique<TGridSettings>(); }
+    std::unique_ptr<TSharedSettings> NewSettings() override {
+        return std::make_unique<TGridSettings>();
+    }
 };
 
 struct ShellWindow : ::testing::Test {
     std::unique_ptr<TGridForm> form = std::make_unique<TGridForm>();
 
-    template <typename T = QWidget>
-    T* Child(const char* name) { return form->findChild<T*>(name); }
+    template <typename T = QWidget> T* Child(const char* name) { return form->findChild<T*>(name); }
     QToolButton* Button(const char* name) { return Child<QToolButton>(name); }
     // A game of two humans on the shown window.
     void Show() {

@@ -11,10 +11,10 @@
 namespace pictures {
 
 struct Entry {
-  std::string path;
-  std::function<void(const QString& file)> write;
+    std::string path;
+    std::function<void(const QString& file)> write;
 };
 
 const std::vector<Entry>& Catalogue();
 
-}  // namespace pictures
+} // namespace pictures

@@ -15,4 +15,4 @@ QImage FeltSquare(SquareLook look);
 // (light) like the board's own colours for them.
 QImage WoodSquare(bool dark, SquareLook look);
 
-}  // namespace pictures
+} // namespace pictures

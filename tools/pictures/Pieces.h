@@ -25,4 +25,4 @@ QImage PlaysFirstDisc(bool black);
 QImage PlaysFirstChecker(bool red);
 QImage ClearBoardButton(bool othello);
 
-}  // namespace pictures
+} // namespace pictures

@@ -99,4 +99,4 @@ inline constexpr const char* kSoundAttackMove = ":/hopstone/ATTACK_MOVE.wav";
 inline constexpr const char* kSoundPromote = ":/hopstone/PROMOTE.wav";
 inline constexpr int kSoundSampleRate = 22050;
 
-}  // namespace pictures
+} // namespace pictures

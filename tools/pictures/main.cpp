@@ -11,24 +11,25 @@
 #include <exception>
 
 int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);  // the image-format plugins (JPEG) load through it
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: picturegen OUTDIR\n");
-    return 2;
-  }
-  try {
-    const QDir out(QString::fromLocal8Bit(argv[1]));
-    for (const pictures::Entry& entry : pictures::Catalogue()) {
-      const QString path = out.filePath(QString::fromStdString(entry.path));
-      if (!QDir().mkpath(QFileInfo(path).path())) {
-        std::fprintf(stderr, "picturegen: cannot create the folder of %s\n", qPrintable(path));
-        return 1;
-      }
-      entry.write(path);
+    QCoreApplication app(argc, argv); // the image-format plugins (JPEG) load through it
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: picturegen OUTDIR\n");
+        return 2;
     }
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "picturegen: %s\n", e.what());
-    return 1;
-  }
-  return 0;
+    try {
+        const QDir out(QString::fromLocal8Bit(argv[1]));
+        for (const pictures::Entry& entry : pictures::Catalogue()) {
+            const QString path = out.filePath(QString::fromStdString(entry.path));
+            if (!QDir().mkpath(QFileInfo(path).path())) {
+                std::fprintf(stderr, "picturegen: cannot create the folder of %s\n",
+                             qPrintable(path));
+                return 1;
+            }
+            entry.write(path);
+        }
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "picturegen: %s\n", e.what());
+        return 1;
+    }
+    return 0;
 }

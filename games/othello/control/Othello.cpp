@@ -25,7 +25,8 @@ int OthelloPiecesSizeFor(int squareSize) {
 std::string FormatMoveScore(int score) {
     if (score == 0)
         return ".00";
-    return (score > 0 ? "+" : "-") + std::to_string(std::abs(static_cast<long long>(score))) + ".00";
+    return (score > 0 ? "+" : "-") + std::to_string(std::abs(static_cast<long long>(score))) +
+           ".00";
 }
 
 TOthello::TOthello(QWidget* parent)
@@ -146,7 +147,9 @@ bool TOthello::IsCompleteMove(const TMovementPath& path, int high) {
 }
 
 // An Othello move has one step.
-bool TOthello::IsValidStep(const TMovementPath& path, int high) { return IsCompleteMove(path, high); }
+bool TOthello::IsValidStep(const TMovementPath& path, int high) {
+    return IsCompleteMove(path, high);
+}
 
 bool TOthello::PlayPath(const TMovementPath& path, int high) {
     TOthelloMove move;
@@ -197,7 +200,9 @@ uint8_t TOthello::GetSquareState(int square) {
     return state;
 }
 
-bool TOthello::IsDarkSquareDrawn(int) { return true; }
+bool TOthello::IsDarkSquareDrawn(int) {
+    return true;
+}
 
 bool TOthello::CanSelectSquare(int square) {
     int pos = 0;
@@ -293,7 +298,9 @@ void TOthello::BoardNullMove() {
     MovePath(TMovementPath{-1}, 0);
 }
 
-void TOthello::BoardCapture(int pos) { DoCapture(pos); }
+void TOthello::BoardCapture(int pos) {
+    DoCapture(pos);
+}
 
 void TOthello::PiecesBitmapChange() {
     if (piecesNotify_)
@@ -318,8 +325,8 @@ bool TOthello::UpdatePiecesImages() {
     const int n = OthelloPiecesSizeFor(SquareSize());
     if (n == piecesSize_)
         return false;
-    const QString name =
-        QString::fromLatin1(pictures::kOthelloPiecesPrefix) + QString::number(n) + pictures::kPiecesSuffix;
+    const QString name = QString::fromLatin1(pictures::kOthelloPiecesPrefix) + QString::number(n) +
+                         pictures::kPiecesSuffix;
     const QImage strip(name);
     if (strip.isNull())
         throw EResNotFound("OTHELLO_PIECES" + std::to_string(n));

@@ -1,6 +1,5 @@
 #include "CheckersTestSupport.h"
 
-
 namespace checkers::test {
 
 std::string BoardText(std::initializer_list<std::pair<TPosition, char>> pieces) {

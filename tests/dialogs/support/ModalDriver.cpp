@@ -53,4 +53,6 @@ TUrlCatcher::TUrlCatcher() {
     QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "Open");
 }
 
-TUrlCatcher::~TUrlCatcher() { QDesktopServices::unsetUrlHandler(QStringLiteral("https")); }
+TUrlCatcher::~TUrlCatcher() {
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+}

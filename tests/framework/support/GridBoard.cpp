@@ -30,7 +30,9 @@ template <typename Body> void Bracketed(TGameBoard& board, Body&& body) {
 
 } // namespace
 
-TGridBoard::TGridBoard() { turn_ = plSecond; }
+TGridBoard::TGridBoard() {
+    turn_ = plSecond;
+}
 
 void TGridBoard::SetCell(int square, uint8_t player) {
     if (square < 0 || square >= 64 || cells_[static_cast<size_t>(square)] == player)
@@ -47,8 +49,8 @@ void TGridBoard::Generate(std::vector<TGridMove>& moves, TPlayer side) const {
             continue;
         const int row = square / 8;
         const int col = square % 8;
-        const int targets[4] = {row > 0 ? square - 8 : -1, col < 7 ? square + 1 : -1, row < 7 ? square + 8 : -1,
-                                col > 0 ? square - 1 : -1};
+        const int targets[4] = {row > 0 ? square - 8 : -1, col < 7 ? square + 1 : -1,
+                                row < 7 ? square + 8 : -1, col > 0 ? square - 1 : -1};
         for (int target : targets)
             if (target >= 0 && cells_[static_cast<size_t>(target)] == 0)
                 moves.push_back({square, target});
@@ -63,7 +65,8 @@ const std::vector<TGridMove>& TGridBoard::Moves() {
     if (!movesValid_) {
         Generate(moves_, turn_);
         if (continuing_ >= 0)
-            std::erase_if(moves_, [this](const TGridMove& move) { return move.From != continuing_; });
+            std::erase_if(moves_,
+                          [this](const TGridMove& move) { return move.From != continuing_; });
         if (moves_.empty() && (turn_ == plFirst || turn_ == plSecond)) {
             std::vector<TGridMove> other;
             Generate(other, Opponent(turn_));

@@ -11,7 +11,9 @@ void TSampleBoard::SetAsText(const std::string& value) {
 }
 
 int64_t TSampleBoard::GetHashKey() {
-    return static_cast<int64_t>(static_cast<uint64_t>(static_cast<uint32_t>(Value)) * 0x9E3779B97F4A7C15ull) ^ turn_;
+    return static_cast<int64_t>(static_cast<uint64_t>(static_cast<uint32_t>(Value)) *
+                                0x9E3779B97F4A7C15ull) ^
+           turn_;
 }
 
 int TSampleBoard::Evaluate() {
@@ -27,7 +29,8 @@ TPositionTable& TSampleBoard::GetPositionTable() {
 
 void TSampleBoard::CopyAndPlay(TGameBoard& source, int index) {
     auto& from = static_cast<TSampleBoard&>(source);
-    Value = static_cast<int32_t>(static_cast<uint32_t>(from.Value) * 3u + static_cast<uint32_t>(index) + 1u);
+    Value = static_cast<int32_t>(static_cast<uint32_t>(from.Value) * 3u +
+                                 static_cast<uint32_t>(index) + 1u);
     FailEvaluate = from.FailEvaluate;
     turn_ = Opponent(from.turn_);
 }
@@ -65,7 +68,8 @@ void TSampleBoard::Reset() {
 bool TSampleBoard::MakeMove(int index) {
     if (index < 0 || index >= GetMoveCount())
         return false;
-    Value = static_cast<int32_t>(static_cast<uint32_t>(Value) * 3u + static_cast<uint32_t>(index) + 1u);
+    Value =
+        static_cast<int32_t>(static_cast<uint32_t>(Value) * 3u + static_cast<uint32_t>(index) + 1u);
     NextTurn();
     Changed();
     return true;

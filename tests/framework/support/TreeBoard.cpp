@@ -51,9 +51,13 @@ std::unique_ptr<TTreeBoard> TGameTree::NewBoard() {
     return board;
 }
 
-TTreeBoard::TTreeBoard(TGameTree& tree) : tree_(tree) { ++tree_.Live; }
+TTreeBoard::TTreeBoard(TGameTree& tree) : tree_(tree) {
+    ++tree_.Live;
+}
 
-TTreeBoard::~TTreeBoard() { --tree_.Live; }
+TTreeBoard::~TTreeBoard() {
+    --tree_.Live;
+}
 
 void TTreeBoard::SetNode(int id) {
     BeginUpdate();
@@ -75,7 +79,9 @@ int TTreeBoard::GetMoveCount() {
     return static_cast<int>(tree_.Node(static_cast<int>(node_)).children.size());
 }
 
-std::string TTreeBoard::GetAsText() { return std::to_string(node_); }
+std::string TTreeBoard::GetAsText() {
+    return std::to_string(node_);
+}
 
 // The text is a node number; the empty text is the root's node.
 void TTreeBoard::SetAsText(const std::string& value) {
@@ -103,7 +109,8 @@ int TTreeBoard::Evaluate() {
 int64_t TTreeBoard::ChildOf(int index) const {
     if (tree_.IsGenerated())
         return static_cast<int64_t>(
-            MixKey(static_cast<uint64_t>(node_) ^ (tree_.generated_.Seed + static_cast<uint64_t>(index) * 0x1000193)));
+            MixKey(static_cast<uint64_t>(node_) ^
+                   (tree_.generated_.Seed + static_cast<uint64_t>(index) * 0x1000193)));
     return tree_.Node(static_cast<int>(node_)).children.at(static_cast<size_t>(index));
 }
 

@@ -17,7 +17,7 @@ struct TTreeNode {
     int eval = 0;                 // static score from the side to move's point of view
     TGameState state = gsPlaying; // a result other than 0 replaces the base rule
     int64_t key = 0;
-    std::vector<int> children;    // the legal moves, in their fixed order
+    std::vector<int> children; // the legal moves, in their fixed order
 };
 
 // Parameters of an endless tree: every node has Branching moves.

@@ -20,7 +20,9 @@
 // reads it once it is gone.
 class THeldClock {
 public:
-    THeldClock() { SetTickSource([this] { return running_ ? now_ += 1000 : now_.load(); }); }
+    THeldClock() {
+        SetTickSource([this] { return running_ ? now_ += 1000 : now_.load(); });
+    }
     ~THeldClock() { SetTickSource(nullptr); }
     THeldClock(const THeldClock&) = delete;
     THeldClock& operator=(const THeldClock&) = delete;

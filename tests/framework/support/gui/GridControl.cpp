@@ -9,7 +9,8 @@ TGridControl::TGridControl(TGameProgram program, QWidget* parent)
     // Tests that watch animations switch them on.
     SetAnimateMoves(false);
     Grid().OnStep = [this](TGridBoard*, const TGridMove& move) {
-        const TMovementPath path = move.From < 0 ? TMovementPath{-1} : TMovementPath{move.From, move.To};
+        const TMovementPath path =
+            move.From < 0 ? TMovementPath{-1} : TMovementPath{move.From, move.To};
         MovePath(path, static_cast<int>(path.size()) - 1);
     };
 }
@@ -46,7 +47,9 @@ bool TGridControl::IsCompleteMove(const TMovementPath& path, int high) {
     return high == 1 && path[0] >= 0 && Grid().FindMove(path[0], path[1]) >= 0;
 }
 
-bool TGridControl::IsValidStep(const TMovementPath& path, int high) { return IsCompleteMove(path, high); }
+bool TGridControl::IsValidStep(const TMovementPath& path, int high) {
+    return IsCompleteMove(path, high);
+}
 
 bool TGridControl::PlayPath(const TMovementPath& path, int high) {
     int index = -1;
@@ -74,9 +77,12 @@ bool TGridControl::CompletePath(TMovementPath& path) {
     return true;
 }
 
-std::string TGridControl::GetMoveText(TPlayer, int) { return {}; }
+std::string TGridControl::GetMoveText(TPlayer, int) {
+    return {};
+}
 
-void TGridControl::DrawSquare(QPainter& canvas, int square, const TRect& rect, int piece, uint8_t state) {
+void TGridControl::DrawSquare(QPainter& canvas, int square, const TRect& rect, int piece,
+                              uint8_t state) {
     ++drawSquareCount;
     drawnSquares.push_back(square);
     TGameBoardControl::DrawSquare(canvas, square, rect, piece, state);

@@ -35,6 +35,7 @@ public:
     static TBitmap MakePieceBitmap(int s);
 
 protected:
-    void DrawSquare(QPainter& canvas, int square, const TRect& rect, int piece, uint8_t state) override;
+    void DrawSquare(QPainter& canvas, int square, const TRect& rect, int piece,
+                    uint8_t state) override;
     void DoSquareResize() override;
 };

@@ -18,8 +18,7 @@
 #include "platform/gui/Application.h"
 #include "tests/shell/support/gui/WindowTesting.h"
 
-template <typename Form>
-struct TWindowFixture : ::testing::Test {
+template <typename Form> struct TWindowFixture : ::testing::Test {
     explicit TWindowFixture(const QString& title)
         : title(title), settingsFile(UseFreshSettingsFolder(title)) {}
 
@@ -32,7 +31,8 @@ struct TWindowFixture : ::testing::Test {
     QStringList sounds;
 
     void SetUp() override {
-        Application().SetMessageSink([this](const QString&, const QString& message) { messages << message; });
+        Application().SetMessageSink(
+            [this](const QString&, const QString& message) { messages << message; });
     }
     void TearDown() override {
         form.reset();
@@ -71,7 +71,8 @@ struct TWindowFixture : ::testing::Test {
     // A left click in the middle of the square, wherever the rotation puts it.
     void Click(int square) {
         const TRect r = Game().GetSquareRect(square);
-        QTest::mouseClick(&Game(), Qt::LeftButton, {}, QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+        QTest::mouseClick(&Game(), Qt::LeftButton, {},
+                          QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
         DeliverPostedMessages();
     }
     // As a user does: the update rules ran at the last idle pass.
@@ -87,7 +88,8 @@ struct TWindowFixture : ::testing::Test {
         auto* list = form->template findChild<QTreeWidget*>("History");
         QStringList rows;
         for (int i = 0; i < list->topLevelItemCount(); ++i)
-            rows << list->topLevelItem(i)->text(1).remove(time) + "|" + list->topLevelItem(i)->text(2).remove(time);
+            rows << list->topLevelItem(i)->text(1).remove(time) + "|" +
+                        list->topLevelItem(i)->text(2).remove(time);
         return rows;
     }
     // The file dialogs answer with name (empty: cancelled).

@@ -1,10 +1,10 @@
 #include "tests/shell/support/gui/WindowTesting.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QDeadlineTimer>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -93,7 +93,8 @@ QStringList MenuCaptions(const QMenu* menu) {
 std::vector<std::string> MenuBarLines(const QMainWindow& window) {
     std::vector<std::string> lines;
     for (QAction* action : window.menuBar()->actions())
-        lines.push_back((action->text() + ": " + MenuCaptions(action->menu()).join(" | ")).toStdString());
+        lines.push_back(
+            (action->text() + ": " + MenuCaptions(action->menu()).join(" | ")).toStdString());
     return lines;
 }
 
