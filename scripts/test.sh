@@ -15,6 +15,18 @@ run_suite() { # DIR [ctest options...]
   ctest --test-dir "$dir" --output-on-failure --parallel "$(nproc)" "$@" || status=1
 }
 
+check_format() { # every C++ file as the tree's .clang-format writes it
+  echo "== clang-format check"
+  local changed
+  changed=$(git ls-files '*.cpp' '*.h' | while read -r f; do
+    clang-format "$f" | cmp -s - "$f" || echo "$f"
+  done)
+  if [ -n "$changed" ]; then
+    echo "clang-format would change:"; echo "$changed"; status=1
+  fi
+}
+
+check_format
 run_suite build
 
 configure_and_build build-asan -DCMAKE_BUILD_TYPE=Debug -DSANITIZE=address -DBUILD_BENCH=OFF || status=1
