@@ -4,10 +4,11 @@
 #include <cstdlib>
 #include <thread>
 
+#include "framework/BoardMessages.h"
 #include "platform/core/TickSource.h"
 
-TAnimator::TAnimator(TGameProgram program, TAnimationHost& host, TMessageSink* sink)
-    : TWorkerThread(sink), program_(program), host_(host) {
+TAnimator::TAnimator(TAnimationWait wait, TAnimationHost& host, TMessageSink* sink)
+    : TWorkerThread(sink), wait_(wait), host_(host) {
     Start();
 }
 
@@ -43,7 +44,7 @@ bool TAnimator::Animate(const TMovementPath& path, int high, bool reverse) {
     high = std::min(high, static_cast<int>(path.size()) - 1);
     if (high + 1 < 2)
         return false;
-    if (program_ == TGameProgram::Hopstone) {
+    if (wait_ == TAnimationWait::awNone) {
         if (Busy())
             return false;
         StartJob(path, high, reverse);

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "framework/AnimationHost.h"
-#include "framework/BoardMessages.h"
 #include "framework/Primitives.h"
 #include "framework/WorkerThread.h"
 
@@ -24,15 +23,21 @@ struct TAnimationPath {
     TPoint HotSpot;
 };
 
+// How Animate waits for the animations it starts.
+enum class TAnimationWait : uint8_t {
+    awNone,    // it returns at once (False while one runs); a caller that needs it done waits
+    awPumping, // it waits, delivering messages, for a running one and then for its own
+};
+
 class TAnimator : public TWorkerThread {
 public:
     // sink may be null: then nothing is ever posted. The thread starts at once.
-    TAnimator(TGameProgram program, TAnimationHost& host, TMessageSink* sink);
+    TAnimator(TAnimationWait wait, TAnimationHost& host, TMessageSink* sink);
     ~TAnimator() override;
 
     // Animates path[0 .. high], reversed with reverse. False for fewer than two squares.
-    // Hopstone: False while busy, otherwise returns at once. Flipstone: waits (pumping,
-    // input ignored) for a previous animation, then for its own while pumping.
+    // awNone: False while busy, otherwise returns at once. awPumping: waits (pumping, input
+    // ignored) for a previous animation, then for its own while pumping.
     // GBM_ANIMATEBEGIN and GBM_ANIMATEEND carry the new Job().
     bool Animate(const TMovementPath& path, int high, bool reverse);
     using TWorkerThread::WaitForIdle;
@@ -62,7 +67,7 @@ private:
     void StepTowards(TPoint& current, TPoint target, TPoint step, bool horizontal, bool vertical,
                      uint32_t& lastStep);
 
-    const TGameProgram program_;
+    const TAnimationWait wait_;
     TAnimationHost& host_;
     // Written by the GUI thread only while idle, emptied by the animation thread.
     TAnimationPath path_;

@@ -15,24 +15,24 @@ std::u16string GameFileHeader(const std::string& title) {
     return header;
 }
 
-void WriteGameFileHeader(TStream& stream, const std::string& title, TGameProgram program) {
-    WriteString(GameFileHeader(title), stream, GameFileCharWidth(program));
+void WriteGameFileHeader(TStream& stream, const std::string& title, TCharWidth width) {
+    WriteString(GameFileHeader(title), stream, width);
 }
 
-void ReadGameFileHeader(TStream& stream, const std::string& title, TGameProgram program) {
-    if (ReadString(stream, GameFileCharWidth(program)) != GameFileHeader(title))
+void ReadGameFileHeader(TStream& stream, const std::string& title, TCharWidth width) {
+    if (ReadString(stream, width) != GameFileHeader(title))
         throw EInvalidGameFile(title);
 }
 
-void SaveGameFile(TStream& stream, const std::string& title, TGameProgram program,
+void SaveGameFile(TStream& stream, const std::string& title, TCharWidth width,
                   TGameHistory& history) {
-    WriteGameFileHeader(stream, title, program);
+    WriteGameFileHeader(stream, title, width);
     history.SaveToStream(stream);
 }
 
-void LoadGameFile(TStream& stream, const std::string& title, TGameProgram program,
+void LoadGameFile(TStream& stream, const std::string& title, TCharWidth width,
                   TGameHistory& history) {
-    ReadGameFileHeader(stream, title, program);
+    ReadGameFileHeader(stream, title, width);
     history.LoadFromStream(stream);
 }
 

@@ -61,8 +61,8 @@ public:
 // then re-seeds the random generator from the clock.
 void InitHashKeys(uint64_t* keys, int count);
 
-// Character width of the game-file header: Hopstone writes 8-bit characters, Flipstone
-// UTF-16 little-endian code units.
+// Character width of the game-file header: 8-bit characters or UTF-16 little-endian code
+// units.
 enum class TCharWidth { cw8Bit, cwUtf16 };
 
 // A signed 32-bit little-endian character count followed by the characters.

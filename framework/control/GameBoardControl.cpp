@@ -24,10 +24,9 @@ TGuiMessageSink guiMessageSink;
 
 } // namespace
 
-TGameBoardControl::TGameBoardControl(TGameBoardClass boardClass, TGameProgram program,
+TGameBoardControl::TGameBoardControl(TGameBoardClass boardClass, const TBoardBehaviour& behaviour,
                                      QWidget* parent)
-    : QWidget(parent), program_(program), messages_(BoardMessagesOf(program)),
-      boardClass_(boardClass) {
+    : QWidget(parent), behaviour_(behaviour), boardClass_(boardClass) {
     // The control paints every pixel itself; Qt never erases it first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
@@ -43,10 +42,11 @@ TGameBoardControl::TGameBoardControl(TGameBoardClass boardClass, TGameProgram pr
     gameHistory_->OnChange = [this](TGameHistory* sender) { HistoryChange(sender); };
     solver_ = std::make_unique<TGameSolver>(&guiMessageSink);
     solver_->Depth = 8;
-    if (program_ == TGameProgram::Hopstone)
-        solver_->SetPriority(TThreadPriority::tpNormal);
+    // ThinkPriority starts at normal, whatever the thread's own default.
+    solver_->SetPriority(thinkPriority_);
     animationHost_ = std::make_unique<TAnimationHostAdapter>(*this);
-    animator_ = std::make_unique<TAnimator>(program_, *animationHost_, &guiMessageSink);
+    animator_ =
+        std::make_unique<TAnimator>(behaviour_.AnimationWait, *animationHost_, &guiMessageSink);
     animator_->Delay = 10;
     animator_->Step = 1;
     for (TPicture* picture :
@@ -262,9 +262,9 @@ void TGameBoardControl::SetBoardMode(TGameBoardMode value) {
     boardMode_ = value;
     ClearSelection();
     ResetHistory();
-    PostSelf(messages_.BoardModeChange);
+    PostSelf(behaviour_.Messages.BoardModeChange);
     if (value == gbmPlay)
-        PostSelf(messages_.TurnChange);
+        PostSelf(behaviour_.Messages.TurnChange);
     UpdatePlaying(false);
 }
 
@@ -273,7 +273,7 @@ void TGameBoardControl::SetPaused(bool value) {
     if (value == paused_)
         return;
     paused_ = value;
-    PostSelf(messages_.PauseStateChange);
+    PostSelf(behaviour_.Messages.PauseStateChange);
     UpdatePlaying(true);
 }
 
@@ -435,10 +435,7 @@ void TGameBoardControl::UpdateLayout(bool force) {
         UpdateBoardPosition();
         return;
     }
-    if (program_ == TGameProgram::Hopstone)
-        StopAnimation();
-    else
-        animator_->Aborted = true;
+    StopAnimationForChange();
     BeginUpdate();
     WithFinally(
         [&] {
@@ -455,7 +452,7 @@ void TGameBoardControl::UpdateBoardPosition() {
     const TPoint d = geometry_.PlacementOffset(width(), height(), center_);
     if (d.X == 0 && d.Y == 0)
         return;
-    if (program_ == TGameProgram::Hopstone)
+    if (behaviour_.AnimationWait == TAnimationWait::awNone)
         StopAnimation();
     geometry_.Move(d.X, d.Y);
     if (!IsUpdating() && HandleAllocated())
@@ -469,7 +466,7 @@ bool TGameBoardControl::PostSelf(uint32_t msg, intptr_t wParam, intptr_t lParam)
 }
 
 void TGameBoardControl::WndProc(TWindowMessage& message) {
-    const TBoardMessages& m = messages_;
+    const TBoardMessages& m = behaviour_.Messages;
     const uint32_t msg = message.Msg;
     if (msg == m.ThinkBegin) {
         thinking_ = true;
@@ -553,21 +550,15 @@ void TGameBoardControl::CreateWnd() {
 }
 
 void TGameBoardControl::DestroyWnd() {
-    if (program_ == TGameProgram::Hopstone) {
-        StopAnimation();
-        solver_->SetNotifyWindow(0);
-        animator_->SetNotifyWindow(0);
-        ReleaseWindowHandle(handle_);
-        handle_ = 0;
-        UpdatePlaying(true);
-    } else {
-        animator_->Aborted = true;
+    StopAnimationForChange();
+    if (behaviour_.StopsPlayingBeforeWindowGoes)
         UpdatePlaying(true, true);
-        solver_->SetNotifyWindow(0);
-        animator_->SetNotifyWindow(0);
-        ReleaseWindowHandle(handle_);
-        handle_ = 0;
-    }
+    solver_->SetNotifyWindow(0);
+    animator_->SetNotifyWindow(0);
+    ReleaseWindowHandle(handle_);
+    handle_ = 0;
+    if (!behaviour_.StopsPlayingBeforeWindowGoes)
+        UpdatePlaying(true);
     // The threads are stopped and their end messages went with the window; nothing else
     // would clear these flags, and a new window would neither paint nor animate.
     thinking_ = false;

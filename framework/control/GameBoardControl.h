@@ -15,8 +15,8 @@
 
 #include "framework/AnimationHost.h"
 #include "framework/Animator.h"
+#include "framework/BoardBehaviour.h"
 #include "framework/BoardGeometry.h"
-#include "framework/BoardMessages.h"
 #include "framework/GameBoard.h"
 #include "framework/GameHistory.h"
 #include "framework/GameSolver.h"
@@ -87,9 +87,9 @@ class TGameBoardControl : public QWidget {
 public:
     ~TGameBoardControl() override;
 
-    // Which program's form of the control this is; fixed by the game control.
-    TGameProgram Program() const { return program_; }
-    const TBoardMessages& Messages() const { return messages_; }
+    // What this control does its own way; fixed by the game control.
+    const TBoardBehaviour& Behaviour() const { return behaviour_; }
+    const TBoardMessages& Messages() const { return behaviour_.Messages; }
 
     // The window: it comes to exist when the control is first shown and is gone after
     // DestroyWnd; messages reach the control only while it exists.
@@ -302,7 +302,8 @@ public:
     virtual void RedrawSquares(bool force);
     virtual void RedrawSquare(int square, bool force);
     virtual void SetPieceImages(const TBitmap& bitmap, int rows, int cols);
-    // Flipstone: draws one square at once from any thread (others wait for the GUI thread).
+    // Draws one square at once; another thread asks the GUI thread through the PaintSquare
+    // message and waits (nothing is drawn for a control without that message).
     virtual void PaintSquareNow(int square, int piece);
 
     // The game's moves (abstract).
@@ -321,8 +322,8 @@ public:
     bool IsUpdating() const { return updateCount_ != 0; }
     virtual void ResetHistory();
 
-    // History navigation and game commands. Hopstone posts a navigation and answers whether
-    // it posted it; Flipstone navigates at once.
+    // History navigation and game commands. A control that posts navigation answers whether
+    // it posted it; otherwise it navigates at once.
     virtual TGameHistoryRec* FindMoveRec(TPlayer player, int moveNo);
     virtual uint32_t GetMoveTime(TPlayer player, int moveNo);
     virtual bool CanUndo();
@@ -353,7 +354,8 @@ public:
 protected:
     // boardClass makes the game's positions; it stands in for the control's GetGameBoardClass
     // while the base part is constructed, where a virtual call cannot reach the game control.
-    TGameBoardControl(TGameBoardClass boardClass, TGameProgram program, QWidget* parent = nullptr);
+    TGameBoardControl(TGameBoardClass boardClass, const TBoardBehaviour& behaviour,
+                      QWidget* parent = nullptr);
 
     // Event dispatch.
     virtual void DoSquareClick(int square, bool& handled);
@@ -419,18 +421,19 @@ protected:
     virtual bool MakeMove(int index);
     virtual void BeginMove();
     virtual void EndMove();
-    // Hopstone: starts an animation and returns; StopAnimation cuts it short and waits.
+    // With TAnimationWait::awNone: AnimatePath starts an animation and returns; StopAnimation
+    // cuts a running one short and waits.
     virtual bool StopAnimation();
     virtual bool AnimatePath(const TMovementPath& path, int high, bool reverse);
-    // Flipstone: animate a path and return when the piece has arrived, delivering messages
-    // meanwhile.
+    // With TAnimationWait::awPumping: animate a path and return when the piece has arrived,
+    // delivering messages meanwhile.
     virtual bool AnimateForward(const TMovementPath& path, int high);
     virtual bool AnimateBackward(const TMovementPath& path, int high);
     virtual bool CommitHistoryRec();
     // The game reports the cells of a move or hop before the position changes.
     virtual void MovePath(const TMovementPath& path, int high);
     virtual bool GotoHistory(int index);
-    // Hopstone posts the navigation to index, Flipstone runs it.
+    // Posts the navigation to index or runs it, as the behaviour says.
     bool Navigate(int index);
     void BoardChange(TGameBoard* sender);
     void BoardTurnChange(TGameBoard* sender);
@@ -491,8 +494,7 @@ private:
     bool HandleHint(QEvent* event);
     void InvalidateRect(const TRect& rect);
 
-    const TGameProgram program_;
-    const TBoardMessages messages_;
+    const TBoardBehaviour behaviour_;
     const TGameBoardClass boardClass_;
     // Read by PaintSquareNow on other threads.
     std::atomic<TWindowHandle> handle_{0};
@@ -558,6 +560,9 @@ private:
     bool leftPressed_ = false;
     bool clickSuppressed_ = false;
     void StepSquarePiece(int square);
+    // Before the layout changes or the window goes: an animation that runs alongside is
+    // stopped and waited for; one that waits itself, further up the stack, is told to stop.
+    void StopAnimationForChange();
     // AnimateForward and AnimateBackward.
     bool AnimateWaiting(const TMovementPath& path, int high, bool reverse);
 

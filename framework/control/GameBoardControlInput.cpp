@@ -45,7 +45,7 @@ void TGameBoardControl::SetSelectedSquare(int square) {
     if (selection_.size() == 1 && selection_[0] == square)
         return;
     selection_.assign(1, square);
-    PostSelf(messages_.SelectionChange);
+    PostSelf(behaviour_.Messages.SelectionChange);
 }
 
 bool TGameBoardControl::ClearSelection() {
@@ -53,7 +53,7 @@ bool TGameBoardControl::ClearSelection() {
         return false;
     selection_.clear();
     RedrawSquares(false);
-    PostSelf(messages_.SelectionChange);
+    PostSelf(behaviour_.Messages.SelectionChange);
     return true;
 }
 
@@ -76,7 +76,7 @@ bool TGameBoardControl::SelectSquare(int square) {
         return true;
     }
     RedrawSquares(false);
-    PostSelf(messages_.SelectionChange);
+    PostSelf(behaviour_.Messages.SelectionChange);
     return true;
 }
 
@@ -85,7 +85,7 @@ bool TGameBoardControl::DeselectSquare(int square) {
         return false;
     selection_.pop_back();
     RedrawSquares(false);
-    PostSelf(messages_.SelectionChange);
+    PostSelf(behaviour_.Messages.SelectionChange);
     return true;
 }
 

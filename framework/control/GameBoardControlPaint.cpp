@@ -317,7 +317,7 @@ void TGameBoardControl::PaintSquareNow(int square, int piece) {
         const intptr_t wParam = static_cast<intptr_t>((static_cast<uint32_t>(piece) << 16) |
                                                       (static_cast<uint32_t>(square) & 0xFFFF));
         // With no window to paint on nobody would answer the wait.
-        if (PostSelf(messages_.PaintSquare, wParam, reinterpret_cast<intptr_t>(&done)))
+        if (PostSelf(behaviour_.Messages.PaintSquare, wParam, reinterpret_cast<intptr_t>(&done)))
             done.WaitFor();
         return;
     }

@@ -37,7 +37,7 @@ void TGameBoardControl::EndUpdate() {
 }
 
 void TGameBoardControl::ResetHistory() {
-    if (program_ == TGameProgram::Hopstone)
+    if (behaviour_.AnimationWait == TAnimationWait::awNone)
         StopAnimation();
     currentRec_->Clear();
     gameHistory_->BeginUpdate();
@@ -101,13 +101,13 @@ bool TGameBoardControl::UpdatePlaying(bool keepClock, bool forceStop) {
         return false;
     playing_ = now;
     if (now) {
-        PostSelf(messages_.PlayingStateChange);
-        PostSelf(messages_.StartThinking);
+        PostSelf(behaviour_.Messages.PlayingStateChange);
+        PostSelf(behaviour_.Messages.StartThinking);
         RestartClock(!keepClock, false);
     } else {
         RestartClock(!keepClock, keepClock);
         StopThinking(true);
-        PostSelf(messages_.PlayingStateChange);
+        PostSelf(behaviour_.Messages.PlayingStateChange);
     }
     RedrawSquares(false);
     return true;
@@ -143,6 +143,13 @@ bool TGameBoardControl::StopAnimation() {
     return true;
 }
 
+void TGameBoardControl::StopAnimationForChange() {
+    if (behaviour_.AnimationWait == TAnimationWait::awNone)
+        StopAnimation();
+    else
+        animator_->Aborted = true;
+}
+
 bool TGameBoardControl::AnimatePath(const TMovementPath& path, int high, bool reverse) {
     if (animating_ || dragSquare_ >= 0)
         return false;
@@ -152,7 +159,7 @@ bool TGameBoardControl::AnimatePath(const TMovementPath& path, int high, bool re
 }
 
 bool TGameBoardControl::AnimateWaiting(const TMovementPath& path, int high, bool reverse) {
-    // Flipstone's animator waits for a running animation itself, so only a drag refuses.
+    // This animator waits for a running animation itself, so only a drag refuses.
     if (dragSquare_ >= 0)
         return false;
     if (HandleAllocated())
@@ -174,11 +181,11 @@ void TGameBoardControl::MovePath(const TMovementPath& path, int high) {
         SetSelectedSquare(path[static_cast<size_t>(high)]);
     if (!animateMoves_ || dropping_)
         return;
-    if (program_ == TGameProgram::Flipstone) {
+    if (behaviour_.AnimationWait == TAnimationWait::awPumping) {
         AnimateForward(path, high);
         return;
     }
-    // Hopstone's move waits here for its animation, delivering nothing meanwhile: only the
+    // Otherwise the move waits here for its animation, delivering nothing meanwhile: only the
     // animation's frames are painted, no input and no posted message is handled.
     if (AnimatePath(path, high, false)) {
         while (animator_->IdleEvent().WaitFor(10) != WAIT_OBJECT_0)
@@ -188,8 +195,8 @@ void TGameBoardControl::MovePath(const TMovementPath& path, int high) {
 }
 
 bool TGameBoardControl::GotoHistory(int index) {
-    const bool hopstone = program_ == TGameProgram::Hopstone;
-    if (hopstone)
+    // Only a posted navigation can arrive while another one runs.
+    if (behaviour_.PostsNavigation)
         ++navigationDepth_;
     bool result = false;
     WithFinally(
@@ -224,9 +231,9 @@ bool TGameBoardControl::GotoHistory(int index) {
                         }
                         const int high = static_cast<int>(path.size()) - 1;
                         if (high >= 1) {
-                            // Hopstone's animation runs on while the position is replaced
-                            // below, and its begin message comes only after that.
-                            if (hopstone) {
+                            // An animation that runs alongside goes on while the position
+                            // is replaced below, and its begin message comes only after that.
+                            if (behaviour_.AnimationWait == TAnimationWait::awNone) {
                                 if (AnimatePath(path, high, reverse))
                                     heldAnimationJob_ = animator_->Job();
                             } else if (reverse)
@@ -243,9 +250,9 @@ bool TGameBoardControl::GotoHistory(int index) {
                         board_->LoadFromStream(record.Position);
                     }
                     if (GetTurn() != turn)
-                        PostSelf(messages_.TurnChange);
+                        PostSelf(behaviour_.Messages.TurnChange);
                     if (index == current)
-                        PostSelf(messages_.HistoryChange);
+                        PostSelf(behaviour_.Messages.HistoryChange);
                     else
                         gameHistory_->SetCurrent(index);
                 },
@@ -256,16 +263,16 @@ bool TGameBoardControl::GotoHistory(int index) {
             }
         },
         [&] {
-            if (hopstone)
+            if (behaviour_.PostsNavigation)
                 --navigationDepth_;
         });
     return result;
 }
 
 bool TGameBoardControl::Navigate(int index) {
-    if (program_ == TGameProgram::Flipstone)
+    if (!behaviour_.PostsNavigation)
         return GotoHistory(index);
-    return PostSelf(messages_.GotoHistory, index);
+    return PostSelf(behaviour_.Messages.GotoHistory, index);
 }
 
 TGameHistoryRec* TGameBoardControl::FindMoveRec(TPlayer player, int moveNo) {
@@ -303,13 +310,13 @@ bool TGameBoardControl::CanUndo() {
 bool TGameBoardControl::Undo() {
     const int target =
         currentRec_->IsEmpty() ? gameHistory_->Current() - 1 : gameHistory_->Current();
-    if (program_ == TGameProgram::Hopstone && !CanUndo())
+    if (behaviour_.PostsNavigation && !CanUndo())
         return false;
     return Navigate(target);
 }
 
 bool TGameBoardControl::UndoAll() {
-    if (program_ == TGameProgram::Hopstone && !CanUndo())
+    if (behaviour_.PostsNavigation && !CanUndo())
         return false;
     return Navigate(0);
 }
@@ -319,13 +326,13 @@ bool TGameBoardControl::CanRedo() {
 }
 
 bool TGameBoardControl::Redo() {
-    if (program_ == TGameProgram::Hopstone && !CanRedo())
+    if (behaviour_.PostsNavigation && !CanRedo())
         return false;
     return Navigate(gameHistory_->Current() + 1);
 }
 
 bool TGameBoardControl::RedoAll() {
-    if (program_ == TGameProgram::Hopstone && !CanRedo())
+    if (behaviour_.PostsNavigation && !CanRedo())
         return false;
     return Navigate(gameHistory_->Count());
 }
@@ -336,7 +343,7 @@ bool TGameBoardControl::CanGotoMove(TPlayer player, int moveNo) {
 
 bool TGameBoardControl::GotoMove(TPlayer player, int moveNo) {
     const int i = gameHistory_->IndexOfMove(player, moveNo);
-    if (program_ == TGameProgram::Hopstone && i < 0)
+    if (behaviour_.PostsNavigation && i < 0)
         return false;
     return Navigate(i);
 }
@@ -349,7 +356,7 @@ void TGameBoardControl::NewGame() {
     // A game already being played stays played, so nothing else would start the computer
     // when it moves first.
     if (!UpdatePlaying(false) && playing_)
-        PostSelf(messages_.StartThinking);
+        PostSelf(behaviour_.Messages.StartThinking);
 }
 
 void TGameBoardControl::ClearBoard() {
@@ -377,7 +384,7 @@ void TGameBoardControl::SetSelection(const TMovementPath& path) {
         return;
     selection_ = path;
     RedrawSquares(false);
-    PostSelf(messages_.SelectionChange);
+    PostSelf(behaviour_.Messages.SelectionChange);
 }
 
 int TGameBoardControl::GetBoardScore() {
@@ -388,7 +395,7 @@ void TGameBoardControl::SaveToFile(const std::string& fileName, const std::strin
     const bool wasModified = modified_;
     try {
         WriteFileReplacing(fileName, [&](TStream& stream) {
-            WriteGameFileHeader(stream, title, program_);
+            WriteGameFileHeader(stream, title, behaviour_.GameFileCharWidth);
             SaveToStream(stream);
         });
     } catch (...) {
@@ -400,7 +407,7 @@ void TGameBoardControl::SaveToFile(const std::string& fileName, const std::strin
 
 void TGameBoardControl::LoadFromFile(const std::string& fileName, const std::string& title) {
     TFileStream stream(fileName, TFileMode::fmOpenRead);
-    ReadGameFileHeader(stream, title, program_);
+    ReadGameFileHeader(stream, title, behaviour_.GameFileCharWidth);
     LoadFromStream(stream);
 }
 
@@ -499,7 +506,7 @@ void TGameBoardControl::EndMove() {
         board_->SaveToStream(currentRec_->Position);
         currentRec_->Time = GetElapsedTime();
         if (recordFullMovesOnly_)
-            PostSelf(messages_.HistoryChange);
+            PostSelf(behaviour_.Messages.HistoryChange);
         else
             CommitHistoryRec();
     }
@@ -510,9 +517,9 @@ void TGameBoardControl::EndMove() {
         UpdatePlaying(false);
     if (IsGameOver()) {
         gameHistory_->SetFinished(true);
-        PostSelf(messages_.GameEnded);
+        PostSelf(behaviour_.Messages.GameEnded);
     } else {
-        PostSelf(messages_.StartThinking);
+        PostSelf(behaviour_.Messages.StartThinking);
     }
 }
 
@@ -525,9 +532,9 @@ void TGameBoardControl::BoardChange(TGameBoard*) {
         RestartClock(true, false);
     }
     RedrawSquares(false);
-    PostSelf(messages_.BoardChange);
+    PostSelf(behaviour_.Messages.BoardChange);
     if (boardMode_ == gbmPlay && !inMove_)
-        PostSelf(messages_.TurnChange);
+        PostSelf(behaviour_.Messages.TurnChange);
 }
 
 void TGameBoardControl::BoardTurnChange(TGameBoard*) {
@@ -539,10 +546,10 @@ void TGameBoardControl::BoardTurnChange(TGameBoard*) {
         CommitHistoryRec();
         ClearSelection();
     }
-    PostSelf(messages_.TurnChange);
+    PostSelf(behaviour_.Messages.TurnChange);
 }
 
 void TGameBoardControl::HistoryChange(TGameHistory*) {
     RestartClock(true, false);
-    PostSelf(messages_.HistoryChange);
+    PostSelf(behaviour_.Messages.HistoryChange);
 }

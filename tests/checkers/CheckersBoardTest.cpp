@@ -8,6 +8,7 @@
 #include "framework/GameFile.h"
 #include "framework/GameHistory.h"
 #include "games/checkers/CheckersBoard.h"
+#include "games/checkers/control/CheckersBehaviour.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Stream.h"
 #include "support/CheckersTestSupport.h"
@@ -369,10 +370,10 @@ TEST(CheckersBoardTest, SearchAvoidsLosingItsLastPiece) {
 TEST(CheckersGameFileTest, AnEmptyGameTakesFortyOneBytes) {
     TGameHistory history(GameBoardClassOf<TCheckersBoard>());
     TMemoryStream stream;
-    SaveGameFile(stream, "Hopstone", TGameProgram::Hopstone, history);
+    SaveGameFile(stream, "Hopstone", CheckersBoardBehaviour.GameFileCharWidth, history);
     // header 4 + 11, initial position 17, record count 4, current 4, finished 1
     EXPECT_EQ(stream.Size(), 41);
     stream.SetPosition(0);
-    LoadGameFile(stream, "Hopstone", TGameProgram::Hopstone, history);
+    LoadGameFile(stream, "Hopstone", CheckersBoardBehaviour.GameFileCharWidth, history);
     EXPECT_EQ(history.Count(), 0);
 }

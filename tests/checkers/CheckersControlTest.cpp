@@ -19,6 +19,7 @@
 #include <QTest>
 
 #include "games/checkers/control/Checkers.h"
+#include "games/checkers/control/CheckersBehaviour.h"
 #include "platform/core/Exceptions.h"
 #include "tests/checkers/support/CheckersTestSupport.h"
 #include "tests/framework/support/gui/ControlTesting.h"
@@ -131,7 +132,7 @@ TEST_F(CheckersControlTest, ConstructorValues) {
     EXPECT_TRUE(fresh.AnimateMoves());
     EXPECT_TRUE(fresh.AutoDragDrop());
     EXPECT_EQ(fresh.PiecesSize(), 0);
-    EXPECT_EQ(fresh.Program(), TGameProgram::Hopstone);
+    EXPECT_EQ(fresh.Behaviour(), CheckersBoardBehaviour);
 }
 
 TEST_F(CheckersControlTest, SquaresMapToPositions) {

@@ -120,11 +120,11 @@ struct AnimatorTest : ::testing::Test {
     TRecordingSink sink;
     std::unique_ptr<TAnimator> animator;
 
-    void Make(TGameProgram program) {
-        animator = std::make_unique<TAnimator>(program, host, &sink);
+    void Make(TAnimationWait wait) {
+        animator = std::make_unique<TAnimator>(wait, host, &sink);
         animator->SetNotifyWindow(Window);
     }
-    void SetUp() override { Make(TGameProgram::Hopstone); }
+    void SetUp() override { Make(TAnimationWait::awNone); }
     void TearDown() override {
         animator.reset();
         SetTickSource(nullptr);
@@ -301,7 +301,7 @@ TEST_F(AnimatorTest, WithoutWindowNothingIsPosted) {
 }
 
 TEST_F(AnimatorTest, FlipstoneReturnsOnlyWhenThePieceHasArrived) {
-    Make(TGameProgram::Flipstone);
+    Make(TAnimationWait::awPumping);
     animator->Delay = 0;
     host.Pieces[0] = 1;
     ASSERT_TRUE(animator->Animate({0, 9}, 1, false));

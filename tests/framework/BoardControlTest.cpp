@@ -350,7 +350,7 @@ TEST_F(BoardControlTest, AFailedSearchWithoutAHandlerPlaysARandomLegalMove) {
 }
 
 TEST_F(BoardControlTest, BothProgramsNumberTheirMessages) {
-    TGridControl flip(TGameProgram::Flipstone);
+    TGridControl flip(OthelloBoardBehaviour);
     EXPECT_EQ(flip.Messages().BoardChange, 1030u);
     EXPECT_EQ(flip.Messages().GameEnded, 1037u);
     EXPECT_EQ(flip.Messages().PaintSquare, 1038u);

@@ -87,7 +87,7 @@ TEST_F(BoardFileTest, AGameSavedAfterUndoReopensAtTheSameMove) {
 TEST_F(BoardFileTest, AnotherProgramsFileOrTitleIsRefused) {
     control.PlayPath(TMovementPath{1, 9}, 1);
     control.SaveToFile(File("game.ckr"), Title);
-    TGridControl flip(TGameProgram::Flipstone);
+    TGridControl flip(OthelloBoardBehaviour);
     Start(flip);
     const std::string before = flip.BoardAsText();
     EXPECT_THROW(flip.LoadFromFile(File("game.ckr"), Title), EInvalidGameFile);

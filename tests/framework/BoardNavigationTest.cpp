@@ -11,7 +11,7 @@
 
 namespace {
 
-class BoardNavigationTest : public ::testing::TestWithParam<TGameProgram> {
+class BoardNavigationTest : public ::testing::TestWithParam<TBoardBehaviour> {
 protected:
     static void SetUpTestSuite() { EnsureApplication(); }
     void SetUp() override {
@@ -81,7 +81,7 @@ TEST_P(BoardNavigationTest, UndoRedoAndJumps) {
     // Nothing to do: refused, neither paused nor changed.
     EXPECT_FALSE(control.GotoMove(plSecond, 5));
     log.Clear();
-    EXPECT_FALSE(control.Redo() && GetParam() == TGameProgram::Hopstone);
+    EXPECT_FALSE(control.Redo() && GetParam() == CheckersBoardBehaviour);
     DeliverPostedMessages();
     EXPECT_TRUE(log.names.empty());
 
@@ -142,15 +142,15 @@ TEST_P(BoardNavigationTest, SuggestionsScoresAndClearBoard) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothPrograms, BoardNavigationTest,
-                         ::testing::Values(TGameProgram::Hopstone, TGameProgram::Flipstone),
+                         ::testing::Values(CheckersBoardBehaviour, OthelloBoardBehaviour),
                          [](const auto& info) {
-                             return info.param == TGameProgram::Hopstone ? std::string("Hopstone")
+                             return info.param == CheckersBoardBehaviour ? std::string("Hopstone")
                                                                          : std::string("Flipstone");
                          });
 
 TEST(BoardNavigationHopstone, TwoUndosPostedBeforeTheFirstRunGoBackOneRecord) {
     EnsureApplication();
-    TGridControl control(TGameProgram::Hopstone);
+    TGridControl control(CheckersBoardBehaviour);
     control.show();
     control.NewGame();
     control.PlayPath(TMovementPath{1, 9}, 1);
@@ -165,7 +165,7 @@ TEST(BoardNavigationHopstone, TwoUndosPostedBeforeTheFirstRunGoBackOneRecord) {
 
 TEST(BoardNavigationHopstone, AnUndoDuringAnAnimationWaitsForIt) {
     EnsureApplication();
-    TGridControl control(TGameProgram::Hopstone);
+    TGridControl control(CheckersBoardBehaviour);
     control.SetSquareSize(40);
     control.show();
     control.NewGame();

@@ -364,7 +364,7 @@ TEST_F(BoardPaintingTest, ARelayoutWhileAnAnimationIsShownDrawsTheWholeBoardAfte
 }
 
 TEST_F(BoardPaintingTest, PaintSquareNowFromAnotherThreadWaitsForTheGuiThread) {
-    TGridControl flip(TGameProgram::Flipstone);
+    TGridControl flip(OthelloBoardBehaviour);
     Prepare(flip);
     std::atomic<bool> done{false};
     std::thread animation([&] {

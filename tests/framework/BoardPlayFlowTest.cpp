@@ -16,11 +16,11 @@
 
 namespace {
 
-std::string ProgramName(const ::testing::TestParamInfo<TGameProgram>& info) {
-    return info.param == TGameProgram::Hopstone ? "Hopstone" : "Flipstone";
+std::string ProgramName(const ::testing::TestParamInfo<TBoardBehaviour>& info) {
+    return info.param == CheckersBoardBehaviour ? "Hopstone" : "Flipstone";
 }
 
-class BoardPlayFlowTest : public ::testing::TestWithParam<TGameProgram> {
+class BoardPlayFlowTest : public ::testing::TestWithParam<TBoardBehaviour> {
 protected:
     static void SetUpTestSuite() { EnsureApplication(); }
     void SetUp() override {
@@ -307,7 +307,7 @@ TEST_P(BoardPlayFlowTest, UndoingAPendingPartDropsItAndKeepsTheRecords) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothPrograms, BoardPlayFlowTest,
-                         ::testing::Values(TGameProgram::Hopstone, TGameProgram::Flipstone),
+                         ::testing::Values(CheckersBoardBehaviour, OthelloBoardBehaviour),
                          ProgramName);
 
 namespace {
@@ -325,7 +325,7 @@ void StartAnimated(TGridControl& control) {
     DeliverPostedMessages();
 }
 
-class BoardAnimationFlowTest : public ::testing::TestWithParam<TGameProgram> {
+class BoardAnimationFlowTest : public ::testing::TestWithParam<TBoardBehaviour> {
 protected:
     // Before the control below is made.
     static void SetUpTestSuite() { EnsureApplication(); }
@@ -377,7 +377,7 @@ TEST_P(BoardAnimationFlowTest, AnUndoOfAPendingPartGlidesItBack) {
 
 TEST(BoardAnimationFlowFlipstone, AMovesAnimationIsHandledInsideTheMove) {
     EnsureApplication();
-    TGridControl control(TGameProgram::Flipstone);
+    TGridControl control(OthelloBoardBehaviour);
     StartAnimated(control);
     TEventLog log(control);
     ASSERT_TRUE(control.PlayPath(TMovementPath{1, 9}, 1));
@@ -398,13 +398,13 @@ TEST(BoardAnimationFlowFlipstone, AMovesAnimationIsHandledInsideTheMove) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothPrograms, BoardAnimationFlowTest,
-                         ::testing::Values(TGameProgram::Hopstone, TGameProgram::Flipstone),
+                         ::testing::Values(CheckersBoardBehaviour, OthelloBoardBehaviour),
                          ProgramName);
 
 namespace {
 
 // Each step of a glide is held while the frame the window shows is taken.
-class BoardGlideFrameTest : public ::testing::TestWithParam<TGameProgram> {
+class BoardGlideFrameTest : public ::testing::TestWithParam<TBoardBehaviour> {
 protected:
     static void SetUpTestSuite() { EnsureApplication(); }
     void SetUp() override {
@@ -482,5 +482,5 @@ TEST_P(BoardGlideFrameTest, UndoAndRedoGlideOverTheBoardAsItStoodBeforeTheStep) 
 }
 
 INSTANTIATE_TEST_SUITE_P(BothPrograms, BoardGlideFrameTest,
-                         ::testing::Values(TGameProgram::Hopstone, TGameProgram::Flipstone),
+                         ::testing::Values(CheckersBoardBehaviour, OthelloBoardBehaviour),
                          ProgramName);

@@ -9,23 +9,28 @@
 
 #include "framework/GameFile.h"
 #include "framework/GameHistory.h"
+#include "games/checkers/control/CheckersBehaviour.h"
+#include "games/othello/control/OthelloBehaviour.h"
 #include "platform/core/Stream.h"
 #include "tests/framework/support/SampleBoard.h"
 
 namespace {
 
-std::vector<uint8_t> Saved(const std::string& title, TGameProgram program) {
+constexpr TCharWidth Hopstone = CheckersBoardBehaviour.GameFileCharWidth;
+constexpr TCharWidth Flipstone = OthelloBoardBehaviour.GameFileCharWidth;
+
+std::vector<uint8_t> Saved(const std::string& title, TCharWidth width) {
     TGameHistory history(GameBoardClassOf<TSampleBoard>());
     history.InitialBoard().Reset();
     TMemoryStream stream;
-    SaveGameFile(stream, title, program, history);
+    SaveGameFile(stream, title, width, history);
     return stream.Bytes();
 }
 
 } // namespace
 
 TEST(GameFileTest, HeaderNamesTheProgramInItsCharacterWidth) {
-    auto hop = Saved("Hopstone", TGameProgram::Hopstone);
+    auto hop = Saved("Hopstone", Hopstone);
     const std::vector<uint8_t> hopHeader{0x0B, 0,   0,   0,   'H', 'o', 'p', 's',
                                          't',  'o', 'n', 'e', '[', '3', ']'};
     ASSERT_GE(hop.size(), hopHeader.size());
@@ -33,7 +38,7 @@ TEST(GameFileTest, HeaderNamesTheProgramInItsCharacterWidth) {
     // An empty game: header, initial image, count, current, finished (41 bytes for Checkers).
     EXPECT_EQ(hop.size(), 4u + 11 + TSampleBoard::ImageSize + 4 + 4 + 1);
 
-    auto flip = Saved("Flipstone", TGameProgram::Flipstone);
+    auto flip = Saved("Flipstone", Flipstone);
     ASSERT_GE(flip.size(), 28u);
     EXPECT_EQ(flip[0], 0x0C);
     EXPECT_EQ(flip[4], 'F');
@@ -46,17 +51,17 @@ TEST(GameFileTest, HeaderNamesTheProgramInItsCharacterWidth) {
 TEST(GameFileTest, OnlyTheSameProgramsExactHeaderIsAccepted) {
     struct Case {
         const char* savedTitle;
-        TGameProgram savedBy;
+        TCharWidth savedBy;
         const char* openTitle;
-        TGameProgram openedBy;
+        TCharWidth openedBy;
         bool accepted;
     } cases[] = {
-        {"Hopstone", TGameProgram::Hopstone, "Hopstone", TGameProgram::Hopstone, true},
-        {"Flipstone", TGameProgram::Flipstone, "Flipstone", TGameProgram::Flipstone, true},
-        {"Hopstone", TGameProgram::Hopstone, "Flipstone", TGameProgram::Flipstone, false},
-        {"Flipstone", TGameProgram::Flipstone, "Hopstone", TGameProgram::Hopstone, false},
-        {"Hopstone", TGameProgram::Hopstone, "HOPSTONE", TGameProgram::Hopstone, false},
-        {"Hopstone", TGameProgram::Hopstone, "Hopstone", TGameProgram::Flipstone, false},
+        {"Hopstone", Hopstone, "Hopstone", Hopstone, true},
+        {"Flipstone", Flipstone, "Flipstone", Flipstone, true},
+        {"Hopstone", Hopstone, "Flipstone", Flipstone, false},
+        {"Flipstone", Flipstone, "Hopstone", Hopstone, false},
+        {"Hopstone", Hopstone, "HOPSTONE", Hopstone, false},
+        {"Hopstone", Hopstone, "Hopstone", Flipstone, false},
     };
     for (const auto& c : cases) {
         TMemoryStream stream;
@@ -87,9 +92,7 @@ TEST(GameFileTest, BrokenHeaderLengthsAreNotAGameFile) {
         for (char ch : std::string("Hopstone[3]"))
             stream.WriteU8(static_cast<uint8_t>(ch));
         stream.SetPosition(0);
-        EXPECT_THROW(ReadGameFileHeader(stream, "Hopstone", TGameProgram::Hopstone),
-                     EInvalidGameFile)
-            << length;
+        EXPECT_THROW(ReadGameFileHeader(stream, "Hopstone", Hopstone), EInvalidGameFile) << length;
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include <QTest>
 
+#include "games/othello/control/OthelloBehaviour.h"
 #include "platform/core/Exceptions.h"
 #include "tests/othello/support/Diagram.h"
 #include "tests/othello/support/gui/OthelloTesting.h"
@@ -40,7 +41,7 @@ TEST(OthelloControlDefaults, ConstructorValues) {
     EXPECT_FALSE(game.AnimateMoves());
     EXPECT_FALSE(game.AutoDragDrop());
     EXPECT_EQ(game.SelectionOptions(), SelectionOptionBit(soAutoPlayStep));
-    EXPECT_EQ(game.Program(), TGameProgram::Flipstone);
+    EXPECT_EQ(game.Behaviour(), OthelloBoardBehaviour);
     EXPECT_EQ(game.PiecesSize(), 0);
     // Every square takes the dark colours, whatever InvertSquares says.
     game.SetInvertSquares(true);

@@ -99,7 +99,7 @@ public:
 
 protected:
     TGameBoardControl* CreateGame(QWidget* host) override {
-        grid = new TSuggestingGrid(TGameProgram::Hopstone, host);
+        grid = new TSuggestingGrid(CheckersBoardBehaviour, host);
         return grid;
     }
     void BindProgramEvents() override {

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "games/checkers/control/CheckersBehaviour.h"
 #include "platform/core/Exceptions.h"
 #include "tools/pictures/ResourceNames.h"
 
@@ -22,7 +23,7 @@ template <typename Event, typename... Args> void Fire(const Event& event, Args&&
 } // namespace
 
 TCheckers::TCheckers(QWidget* parent)
-    : TGameBoardControl(GameBoardClassOf<TCheckersBoard>(), TGameProgram::Hopstone, parent) {
+    : TGameBoardControl(GameBoardClassOf<TCheckersBoard>(), CheckersBoardBehaviour, parent) {
     TCheckersBoard& board = GetBoard();
     board.OnPromote = [this](TCheckersBoard*, TPosition pos) { BoardPromote(pos); };
     board.OnSimpleMove = [this](TCheckersBoard*, TPosition src, TPosition dst) {

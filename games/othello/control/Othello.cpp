@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QString>
 
+#include "games/othello/control/OthelloBehaviour.h"
 #include "platform/core/Exceptions.h"
 #include "tools/pictures/ResourceNames.h"
 
@@ -30,7 +31,7 @@ std::string FormatMoveScore(int score) {
 }
 
 TOthello::TOthello(QWidget* parent)
-    : TGameBoardControl(GameBoardClassOf<TOthelloBoard>(), TGameProgram::Flipstone, parent) {
+    : TGameBoardControl(GameBoardClassOf<TOthelloBoard>(), OthelloBoardBehaviour, parent) {
     TOthelloBoard& board = GetBoard();
     board.OnNullMove = [this](TOthelloBoard*) { BoardNullMove(); };
     board.OnMove = [this](TOthelloBoard*, int pos) { BoardMove(pos); };

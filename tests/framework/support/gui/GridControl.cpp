@@ -2,8 +2,8 @@
 
 #include <QPainter>
 
-TGridControl::TGridControl(TGameProgram program, QWidget* parent)
-    : TGameBoardControl(GameBoardClassOf<TGridBoard>(), program, parent) {
+TGridControl::TGridControl(const TBoardBehaviour& behaviour, QWidget* parent)
+    : TGameBoardControl(GameBoardClassOf<TGridBoard>(), behaviour, parent) {
     SetSquareDarkColor(RGBColor(0, 128, 0));
     SetSquareLightColor(RGBColor(240, 220, 170));
     // Tests that watch animations switch them on.

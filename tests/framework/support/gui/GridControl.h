@@ -2,11 +2,14 @@
 // The board control of the test grid game: piece images drawn at run time (0 player 1,
 // 1 player 2), selection by the rules of TGridBoard, and counters the tests read.
 #include "framework/control/GameBoardControl.h"
+#include "games/checkers/control/CheckersBehaviour.h"
+#include "games/othello/control/OthelloBehaviour.h"
 #include "tests/framework/support/GridBoard.h"
 
 class TGridControl : public TGameBoardControl {
 public:
-    explicit TGridControl(TGameProgram program = TGameProgram::Hopstone, QWidget* parent = nullptr);
+    explicit TGridControl(const TBoardBehaviour& behaviour = CheckersBoardBehaviour,
+                          QWidget* parent = nullptr);
 
     TGridBoard& Grid() { return static_cast<TGridBoard&>(Board()); }
 
