@@ -421,6 +421,9 @@ protected:
     virtual bool MakeMove(int index);
     virtual void BeginMove();
     virtual void EndMove();
+    // Runs play between BeginMove and EndMove (EndMove also when play raises) and answers
+    // what play answers.
+    bool PlayInMoveBracket(const std::function<bool()>& play);
     // With TAnimationWait::awNone: AnimatePath starts an animation and returns; StopAnimation
     // cuts a running one short and waits.
     virtual bool StopAnimation();

@@ -484,9 +484,13 @@ void TGameBoardControl::ComputerMoveReady(int index) {
 bool TGameBoardControl::MakeMove(int index) {
     if (index < 0 || index >= GetMoveCount())
         return false;
+    return PlayInMoveBracket([&] { return board_->MakeMove(index); });
+}
+
+bool TGameBoardControl::PlayInMoveBracket(const std::function<bool()>& play) {
     bool result = false;
     BeginMove();
-    WithFinally([&] { result = board_->MakeMove(index); }, [this] { EndMove(); });
+    WithFinally([&] { result = play(); }, [this] { EndMove(); });
     return result;
 }
 

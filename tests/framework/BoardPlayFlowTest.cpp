@@ -6,6 +6,7 @@
 #include <array>
 #include <atomic>
 #include <functional>
+#include <stdexcept>
 
 #include "framework/PositionTable.h"
 #include "platform/core/Stream.h"
@@ -85,6 +86,19 @@ TEST_P(BoardPlayFlowTest, TheRoadOfAHumanMoveToTheComputersReply) {
     EXPECT_TRUE(control.Selection().empty());
     EXPECT_TRUE(control.Modified());
     EXPECT_FALSE(control.Thinking());
+}
+
+TEST_P(BoardPlayFlowTest, TheMoveBracketClosesAlsoWhenTheMoveRaises) {
+    TEventLog log(control);
+    EXPECT_FALSE(control.PlayInMoveBracket([&] {
+        EXPECT_TRUE(control.InMove());
+        return false;
+    }));
+    EXPECT_THROW(control.PlayInMoveBracket([]() -> bool { throw std::runtime_error("no move"); }),
+                 std::runtime_error);
+    EXPECT_FALSE(control.InMove());
+    EXPECT_EQ(log.names,
+              (std::vector<std::string>{"MoveBegin", "MoveEnd", "MoveBegin", "MoveEnd"}));
 }
 
 TEST_P(BoardPlayFlowTest, AMoveThatEndsTheGame) {

@@ -67,18 +67,7 @@ bool TCheckers::IsLegalMove(const TCheckersMove& move) {
 }
 
 bool TCheckers::PlayMove(const TCheckersMove& move) {
-    if (!IsLegalMove(move))
-        return false;
-    bool result = false;
-    BeginMove();
-    try {
-        result = GetBoard().PlayMove(move);
-    } catch (...) {
-        EndMove();
-        throw;
-    }
-    EndMove();
-    return result;
+    return IsLegalMove(move) && PlayInMoveBracket([&] { return GetBoard().PlayMove(move); });
 }
 
 bool TCheckers::SelectMoveIndex(int index) {

@@ -77,18 +77,7 @@ int TOthello::GetPieceCount(TPlayer player) {
 }
 
 bool TOthello::PlayMove(TOthelloMove move) {
-    if (!IsLegalMove(move))
-        return false;
-    BeginMove();
-    bool result = false;
-    try {
-        result = GetBoard().PlayMove(move);
-    } catch (...) {
-        EndMove();
-        throw;
-    }
-    EndMove();
-    return result;
+    return IsLegalMove(move) && PlayInMoveBracket([&] { return GetBoard().PlayMove(move); });
 }
 
 bool TOthello::MustPlayNullMove() {

@@ -25,6 +25,7 @@ public:
     // Test access to protected parts of the control.
     using TGameBoardControl::AdjustSize;
     using TGameBoardControl::DestroyWnd;
+    using TGameBoardControl::PlayInMoveBracket;
     using TGameBoardControl::PostSelf;
     using TGameBoardControl::UpdateLayout;
 
