@@ -424,6 +424,17 @@ protected:
     // Runs play between BeginMove and EndMove (EndMove also when play raises) and answers
     // what play answers.
     bool PlayInMoveBracket(const std::function<bool()>& play);
+    // Shows the path of a legal move of game as the selection; an illegal move is refused
+    // and the selection stays. The game names its moves' legality and paths.
+    template <typename Game, typename Move>
+    static bool SelectLegalMove(Game& game, const Move& move) {
+        if (!game.IsLegalMove(move))
+            return false;
+        TMovementPath path;
+        game.MoveToPath(move, path);
+        game.SetSelection(path);
+        return true;
+    }
     // With TAnimationWait::awNone: AnimatePath starts an animation and returns; StopAnimation
     // cuts a running one short and waits.
     virtual bool StopAnimation();
