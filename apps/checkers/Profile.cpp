@@ -1,5 +1,6 @@
 #include "apps/checkers/Profile.h"
 
+#include "apps/checkers/DialogTexts.h"
 #include "apps/checkers/HelpAddresses.h"
 #include "games/checkers/CheckersBoard.h"
 #include "tools/pictures/ResourceNames.h"
@@ -24,6 +25,7 @@ TProgramProfile MakeProfile() {
         .RulesAddress = RulesPageAddress,
         .HomePageAddress = HomePageAddress,
         .Texts = texts,
+        .Dialogs = HopstoneDialogTexts,
         .SquareSizes = {SmallSquareSize, MediumSquareSize, LargeSquareSize},
         .SuggestDepth = SuggestionDepth,
         .TimePanelWidth = 111,

@@ -11,6 +11,7 @@
 #include <QUrl>
 #include <algorithm>
 
+#include "apps/dialogs/DialogTexts.h"
 #include "platform/gui/Application.h"
 #include "platform/gui/VersionBlock.h"
 
@@ -65,9 +66,8 @@ QPixmap TitleArtwork(const QString& title, const QFont& dialogFont) {
         path, QPen(QColor(0xf0, 0xf0, 0xf0, 220), 6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.fillPath(path.translated(2, 2), QColor(0, 0, 0, 90));
     QLinearGradient gradient(0, path.boundingRect().top(), 0, path.boundingRect().bottom());
-    const bool hopstone = IsHopstone();
-    gradient.setColorAt(0, hopstone ? QColor(0xd0, 0x30, 0x20) : QColor(0x30, 0xa0, 0x40));
-    gradient.setColorAt(1, hopstone ? QColor(0x70, 0x10, 0x08) : QColor(0x0c, 0x48, 0x18));
+    gradient.setColorAt(0, QColor::fromRgb(DialogTexts().TitleTopColor));
+    gradient.setColorAt(1, QColor::fromRgb(DialogTexts().TitleBottomColor));
     painter.fillPath(path, gradient);
     painter.setPen(QPen(QColor(255, 255, 255, 160), 1));
     painter.drawPath(path);
@@ -76,9 +76,8 @@ QPixmap TitleArtwork(const QString& title, const QFont& dialogFont) {
 } // namespace
 
 TAboutDialog::TAboutDialog()
-    : TDialogBase(IsHopstone() ? QStringLiteral("About Hopstone")
-                               : QStringLiteral("About Flipstone"),
-                  {504, IsHopstone() ? 268 : 277}) {
+    : TDialogBase(QStringLiteral("About ") + Application().Title(),
+                  {504, DialogTexts().AboutHeight}) {
     const int innerHeight = height();
     auto* imagePanel = new QFrame(this);
     imagePanel->setObjectName(QStringLiteral("ImagePanel"));
@@ -94,8 +93,7 @@ TAboutDialog::TAboutDialog()
     Title->setAttribute(Qt::WA_TranslucentBackground);
 
     const QString programFile = QCoreApplication::applicationFilePath();
-    const QString versionFormat =
-        IsHopstone() ? QStringLiteral("Version %1") : QStringLiteral("v%1");
+    const QString versionFormat = QString::fromLatin1(DialogTexts().VersionFormat);
     Version = AddLabel(
         QStringLiteral("Version"),
         versionFormat.arg(GetFileVersionValue(programFile, QStringLiteral("ProductVersion"))), {});

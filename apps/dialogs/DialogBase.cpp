@@ -8,6 +8,7 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "apps/dialogs/DialogTexts.h"
 #include "platform/gui/Application.h"
 
 QFont DialogFont() {
@@ -19,14 +20,9 @@ QFont DialogFont() {
     return font;
 }
 
-bool IsHopstone() {
-    return Application().Title() == QLatin1String("Hopstone");
-}
-
 QPixmap DialogPicture(const QString& name) {
     // The program's own picture first, then the one both programs share.
-    const QString program =
-        IsHopstone() ? QStringLiteral("hopstone/") : QStringLiteral("flipstone/");
+    const QString program = QString::fromLatin1(DialogTexts().PictureFolder);
     for (const QString& folder : {program, QString()})
         for (const char* extension : {".png", ".jpg"}) {
             QPixmap picture(QStringLiteral(":/dialogs/") + folder + name +

@@ -16,12 +16,9 @@ enum TModalResult : int { mrNone = 0, mrOk = 1, mrCancel = 2, mrYes = 6, mrNo = 
 // Tahoma 8 pt where it is installed, else the closest face of similar width.
 QFont DialogFont();
 
-// True when the running program is Hopstone (by the application's title); the dialogs differ
-// between the programs only in a few texts and pictures.
-bool IsHopstone();
-
-// A picture of the running program's dialogs by name (for example "HumanWon"); an empty
-// picture when the program carries none of that name.
+// A picture of the running program's dialogs by name (for example "HumanWon"), from the
+// program's picture folder (DialogTexts) or else the shared pictures; an empty picture when
+// there is none of that name.
 QPixmap DialogPicture(const QString& name);
 
 class TDialogBase : public QDialog {

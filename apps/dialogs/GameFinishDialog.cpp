@@ -2,6 +2,8 @@
 
 #include <QLabel>
 
+#include "apps/dialogs/DialogTexts.h"
+
 TGameFinishDialog::TGameFinishDialog()
     : TDialogBase(QStringLiteral("The game is finished"), {290, 110}) {
     const QSize pictureSize(64, 64);
@@ -33,8 +35,7 @@ void TGameFinishDialog::ShowResult(uint8_t winner, uint8_t computerPlayer) {
     } else if (winner == 1) {
         Description1->setText(QStringLiteral("White Player Won!"));
     } else if (winner == 2) {
-        Description1->setText(IsHopstone() ? QStringLiteral("Red Player Won!")
-                                           : QStringLiteral("Black Player Won!"));
+        Description1->setText(QString::fromLatin1(DialogTexts().Player2Won));
     } else {
         Description1->setText(QStringLiteral("The game is draw!"));
     }

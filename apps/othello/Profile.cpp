@@ -1,5 +1,6 @@
 #include "apps/othello/Profile.h"
 
+#include "apps/othello/DialogTexts.h"
 #include "apps/othello/GameRecord.h"
 #include "apps/othello/HelpAddresses.h"
 #include "apps/othello/MainConstants.h"
@@ -26,6 +27,7 @@ TProgramProfile MakeProfile() {
         .RulesAddress = RulesPageAddress,
         .HomePageAddress = HomePageAddress,
         .Texts = texts,
+        .Dialogs = FlipstoneDialogTexts,
         .SquareSizes = {SmallSquareSize, MediumSquareSize, LargeSquareSize},
         .SuggestDepth = 255,
         .TimePanelWidth = 151,

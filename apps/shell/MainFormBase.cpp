@@ -36,6 +36,7 @@
 #include <QShowEvent>
 
 #include "apps/dialogs/AboutDialog.h"
+#include "apps/dialogs/DialogTexts.h"
 #include "apps/dialogs/GameFinishDialog.h"
 #include "apps/dialogs/MemoryOptionsDialog.h"
 #include "apps/dialogs/SaveQueryDialog.h"
@@ -137,6 +138,8 @@ TMainFormBase::TMainFormBase(const TProgramProfile& profile, QWidget* parent)
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     move(119, 63);
+    // The dialogs this window shows speak the program's texts.
+    SetDialogTexts(profile_.Dialogs);
     OpenAddress = [](const QString& address) { QDesktopServices::openUrl(QUrl(address)); };
     LogProgramPath = QCoreApplication::applicationFilePath();
     const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "apps/dialogs/DialogTexts.h"
 #include "apps/shell/GameRecord.h"
 #include "apps/shell/MainActions.h"
 
@@ -60,6 +61,8 @@ struct TProgramProfile {
     const char* RulesAddress;
     const char* HomePageAddress;
     TProgramTexts Texts;
+    // What the shared dialogs show in this program's way; the window hands it to them.
+    TDialogTexts Dialogs;
     int32_t SquareSizes[3]; // Small, Medium, Large
     // The suggestion's depth; 255 searches at the board's SearchDepth.
     uint8_t SuggestDepth;

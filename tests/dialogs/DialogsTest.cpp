@@ -10,17 +10,25 @@
 #include <QTest>
 #include <map>
 
+#include "apps/checkers/DialogTexts.h"
 #include "apps/dialogs/AboutDialog.h"
 #include "apps/dialogs/GameFinishDialog.h"
 #include "apps/dialogs/MemoryOptionsDialog.h"
 #include "apps/dialogs/SaveQueryDialog.h"
 #include "apps/dialogs/SearchDepthDialog.h"
+#include "apps/othello/DialogTexts.h"
 #include "platform/gui/Application.h"
 #include "platform/gui/MemoryStatus.h"
 #include "platform/gui/VersionBlock.h"
 #include "tests/dialogs/support/ModalDriver.h"
 
 namespace {
+// The dialogs as the program of this title shows them: its title and its table of texts.
+void UseProgram(const QString& title) {
+    Application().SetTitle(title);
+    SetDialogTexts(title == "Hopstone" ? HopstoneDialogTexts : FlipstoneDialogTexts);
+}
+
 // How the user ends a dialog.
 enum class TEnd { Enter, Esc, CloseBox, ClickYes, ClickNo, ClickCancel, AltN };
 
@@ -73,7 +81,10 @@ void EndNext(TEnd end, const QString& typed = {}, QString* shown = nullptr) {
 
 class DialogsTest : public ::testing::Test {
 protected:
-    void SetUp() override { EnsureApplication("Flipstone"); }
+    void SetUp() override {
+        EnsureApplication("Flipstone");
+        UseProgram("Flipstone");
+    }
     void TearDown() override {
         SetPhysicalMemorySource(nullptr);
         AttachVersionBlock(nullptr);
@@ -183,7 +194,7 @@ TEST_F(DialogsTest, GameFinishTextAndPicture) {
         {"Hopstone", 2, 1, "Congratulations, you won!", "HumanWon"},
     };
     for (const auto& c : cases) {
-        Application().SetTitle(c.title);
+        UseProgram(c.title);
         TGameFinishDialog dialog;
         dialog.ShowResult(c.winner, c.computer);
         EXPECT_EQ(dialog.Description1->text(), c.text)
@@ -196,7 +207,7 @@ TEST_F(DialogsTest, GameFinishTextAndPicture) {
 TEST_F(DialogsTest, EachProgramShowsItsOwnPictures) {
     std::map<QString, QImage> seen;
     for (const char* title : {"Flipstone", "Hopstone"}) {
-        Application().SetTitle(title);
+        UseProgram(title);
         for (const char* name : {"AboutImage", "AboutTitle", "HumanWon", "ComputerWon", "Finish"}) {
             const QImage picture = DialogPicture(name).toImage();
             ASSERT_FALSE(picture.isNull()) << title << " " << name;
@@ -238,7 +249,7 @@ TEST_F(DialogsTest, AboutShowsTheVersionBlockOfTheProgram) {
         EXPECT_FALSE(dialog.Notice->text().isEmpty());
         EXPECT_EQ(dialog.Version->geometry().right() + 1, dialog.Title->geometry().right() + 1 - 8);
     }
-    Application().SetTitle("Hopstone");
+    UseProgram("Hopstone");
     {
         TAboutDialog dialog;
         EXPECT_EQ(dialog.windowTitle(), "About Hopstone");
@@ -246,7 +257,7 @@ TEST_F(DialogsTest, AboutShowsTheVersionBlockOfTheProgram) {
         EXPECT_EQ(dialog.Version->text(), "Version " + ProjectVersionBlock().at("ProductVersion"));
     }
     AttachVersionBlock(nullptr);
-    Application().SetTitle("Flipstone");
+    UseProgram("Flipstone");
     TAboutDialog dialog;
     EXPECT_EQ(dialog.Version->text(), "v");
     EXPECT_EQ(dialog.Notice->text(), "");
@@ -287,7 +298,7 @@ TEST_F(DialogsTest, TextsFitTheirControls) {
     const bool tahoma = QFontDatabase::families().contains("Tahoma");
     EXPECT_EQ(QFontInfo(DialogFont()).family(), tahoma ? "Tahoma" : "DejaVu Sans Condensed");
     for (const char* title : {"Flipstone", "Hopstone"}) {
-        Application().SetTitle(title);
+        UseProgram(title);
         std::vector<std::unique_ptr<QDialog>> dialogs;
         dialogs.emplace_back(new TAboutDialog);
         dialogs.emplace_back(new TSearchDepthDialog);

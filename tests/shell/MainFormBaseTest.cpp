@@ -14,6 +14,7 @@
 #include <QTreeWidget>
 #include <memory>
 
+#include "apps/dialogs/GameFinishDialog.h"
 #include "apps/shell/MainFormBase.h"
 #include "platform/gui/Application.h"
 #include "tests/framework/support/gui/GridControl.h"
@@ -44,6 +45,7 @@ const TProgramProfile& GridProfile() {
             .RulesAddress = "https://rules.example/",
             .HomePageAddress = "https://home.example/",
             .Texts = texts,
+            .Dialogs = {.Player2Won = "Blue Player Won!"},
             .SquareSizes = {30, 35, 44},
             .SuggestDepth = 3,
             .TimePanelWidth = 120,
@@ -165,6 +167,12 @@ TEST_F(ShellWindow, TheProfileNamesPlayersSizesAndFiles) {
     form->UpdateActions();
     EXPECT_TRUE(form->Action("LevelDifficult")->isChecked());
     EXPECT_FALSE(form->Action("LevelCustom")->isChecked());
+}
+
+TEST_F(ShellWindow, TheDialogsShowTheProfilesTexts) {
+    TGameFinishDialog dialog;
+    dialog.ShowResult(2, 0);
+    EXPECT_EQ(dialog.Description1->text(), "Blue Player Won!");
 }
 
 TEST_F(ShellWindow, MenusTakeTheProgramsControlAndViewEntriesAndItsExtraActions) {
