@@ -539,7 +539,7 @@ void TGameBoardControl::WndProc(TWindowMessage& message) {
 
 void TGameBoardControl::CreateWnd() {
     handle_ = AllocateWindowHandle(this);
-    // Both programs hand the window over under the threads' lock.
+    // The window is handed over under the threads' lock.
     solver_->SetNotifyWindow(handle_);
     animator_->SetNotifyWindow(handle_);
     if (loading_)

@@ -159,7 +159,7 @@ bool TGameBoardControl::AnimatePath(const TMovementPath& path, int high, bool re
 }
 
 bool TGameBoardControl::AnimateWaiting(const TMovementPath& path, int high, bool reverse) {
-    // This animator waits for a running animation itself, so only a drag refuses.
+    // A pumping animator waits for a running animation itself, so only a drag refuses.
     if (dragSquare_ >= 0)
         return false;
     if (HandleAllocated())
