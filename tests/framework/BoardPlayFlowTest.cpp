@@ -397,6 +397,21 @@ TEST(BoardAnimationFlowFlipstone, AMovesAnimationIsHandledInsideTheMove) {
     EXPECT_EQ(control.Grid().Cell(1), plSecond);
 }
 
+// The animator never waits for the GUI thread: it may have posted both of its messages and
+// gone idle before the move's wait begins. The wait then finds it idle and must still hand
+// the move what it posted.
+TEST(BoardAnimationFlowFlipstone, AWaitThatFindsTheAnimatorDoneDeliversItsMessages) {
+    EnsureApplication();
+    TGridControl control(TGameProgram::Flipstone);
+    StartAnimated(control);
+    TEventLog log(control);
+    ASSERT_TRUE(control.PostSelf(GBM_ANIMATEBEGIN));
+    ASSERT_TRUE(control.PostSelf(GBM_ANIMATEEND));
+    ASSERT_FALSE(control.Animator().Busy());
+    EXPECT_TRUE(control.Animator().WaitForIdle(true));
+    EXPECT_EQ(log.names, (std::vector<std::string>{"AnimateBegin", "AnimateEnd"}));
+}
+
 INSTANTIATE_TEST_SUITE_P(BothPrograms, BoardAnimationFlowTest,
                          ::testing::Values(TGameProgram::Hopstone, TGameProgram::Flipstone),
                          ProgramName);
