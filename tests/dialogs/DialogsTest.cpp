@@ -5,6 +5,7 @@
 #include <QFontInfo>
 #include <QImage>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
@@ -18,7 +19,8 @@
 #include "platform/gui/Application.h"
 #include "platform/gui/MemoryStatus.h"
 #include "platform/gui/VersionBlock.h"
-#include "tests/dialogs/support/ModalDriver.h"
+#include "tests/dialogs/support/UrlCatcher.h"
+#include "tests/support/GuiTesting.h"
 
 namespace {
 // How the user ends a dialog.
@@ -73,7 +75,11 @@ void EndNext(TEnd end, const QString& typed = {}, QString* shown = nullptr) {
 
 class DialogsTest : public ::testing::Test {
 protected:
-    void SetUp() override { EnsureApplication("Flipstone"); }
+    // The program each test starts as (one of them shows both), in the C locale.
+    void SetUp() override {
+        QLocale::setDefault(QLocale::c());
+        Application().SetTitle("Flipstone");
+    }
     void TearDown() override {
         SetPhysicalMemorySource(nullptr);
         AttachVersionBlock(nullptr);

@@ -23,7 +23,6 @@ protected:
 };
 
 TEST(OthelloControlDefaults, ConstructorValues) {
-    EnsureApplication();
     TOthello game;
     EXPECT_EQ(game.ComputerPlayer(), 1);
     EXPECT_EQ(game.SquareColor(), clGreen);
@@ -49,7 +48,6 @@ TEST(OthelloControlDefaults, ConstructorValues) {
 }
 
 TEST(OthelloControlDefaults, OwnPropertiesWriteTheFrameworksFields) {
-    EnsureApplication();
     TOthello game;
     game.SetCoordinatesDisplay(AllBoardLabels);
     game.SetCoordinatesOffset(6);
@@ -71,7 +69,6 @@ TEST(OthelloControlDefaults, OwnPropertiesWriteTheFrameworksFields) {
 }
 
 TEST(OthelloControlPaths, PathToMoveAndBack) {
-    EnsureApplication();
     TOthello game;
     TOthelloMove move = TOthelloMove::Placement(H8);
     EXPECT_TRUE(game.PathToMove({}, -1, move));
@@ -151,7 +148,6 @@ protected:
 };
 
 TEST(OthelloPieceImages, ResizeWithinBandAndCustomPicture) {
-    EnsureApplication();
     TCountingOthello game;
     game.SetSquareSize(36);
     game.show();
@@ -205,7 +201,6 @@ public:
 };
 
 TEST(OthelloControlEvents, PositionEventsComeBeforeTheSquareEvents) {
-    EnsureApplication();
     TClickProbe game;
     std::vector<std::string> events;
     game.OnPositionClick = [&](TOthello*, int pos, bool&) {
