@@ -41,21 +41,28 @@ void DeliverPostedMessages() {
 void WhenModal(std::function<void(QDialog*)> action, bool required) {
     auto* timer = new QTimer;
     const QDeadlineTimer deadline(5000);
-    QObject::connect(timer, &QTimer::timeout, [timer, deadline, action, required] {
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    QObject::connect(timer, &QTimer::timeout, [timer, deadline, test, action, required] {
         auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         // Shown is not enough: keys and mnemonics reach a window only once it is active.
-        if (dialog && dialog->isVisible() && dialog->isActiveWindow()) {
-            action(dialog);
-        } else if (!deadline.hasExpired()) {
+        const bool ready = dialog && dialog->isVisible() && dialog->isActiveWindow();
+        // A dialog of a later test is not this call's.
+        const bool over = ::testing::UnitTest::GetInstance()->current_test_info() != test;
+        if (!ready && !over && !deadline.hasExpired())
             return;
-        } else if (dialog) {
-            ADD_FAILURE() << "the modal dialog never became active";
-            dialog->reject();
-        } else if (required) {
-            ADD_FAILURE() << "no modal dialog was shown";
-        }
+        // Before the action: a dialog it opens in turn is not this call's either.
         timer->stop();
         timer->deleteLater();
+        if (over) {
+            return;
+        } else if (ready) {
+            action(dialog);
+        } else if (required) {
+            ADD_FAILURE() << (dialog ? "the modal dialog never became active"
+                                     : "no modal dialog was shown");
+            if (dialog)
+                dialog->reject();
+        }
     });
     timer->start(2);
 }

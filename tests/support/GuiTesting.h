@@ -16,12 +16,12 @@ bool NameProgramUnderTest(const char* title);
 // Delivers everything posted so far, and what the delivery posts in turn.
 void DeliverPostedMessages();
 
-// Runs action on the next modal dialog once it is shown and active, so that the keys it
-// types reach the dialog. A dialog that never becomes active within 5 s fails the test and
-// is closed; no dialog at all fails it only when one is required.
+// Runs action on the next modal dialog of the running test once it is shown and active, so
+// that the keys it types reach the dialog. When required, no such dialog within 5 s fails
+// the test, and a dialog that is up but never became active is closed.
 void WhenModal(std::function<void(QDialog*)> action, bool required = true);
-// Clicks the named button of the next modal dialog if one comes (closes a dialog without
-// it); *shown, when given, tells whether it was clicked.
+// Clicks the named button of the next modal dialog if one comes within 5 s (closes a dialog
+// without it); *shown, when given, tells whether it was clicked.
 void PressInNextDialog(const char* button, bool* shown = nullptr);
 // Types key on the dialog's focus widget (or the dialog) the way a user would.
 void TypeKey(QDialog* dialog, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
