@@ -2,11 +2,9 @@
 // The board control's properties, private messages, deferred events and window life.
 #include <gtest/gtest.h>
 
-#include <QTest>
-
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QHelpEvent>
+#include <QTest>
 #include <QToolTip>
 
 #include "platform/core/TickSource.h"

@@ -2,10 +2,8 @@
 // History navigation in both programs' forms and the game commands.
 #include <gtest/gtest.h>
 
-#include <QTest>
-
 #include <QCoreApplication>
-#include <QElapsedTimer>
+#include <QTest>
 
 #include "platform/core/TickSource.h"
 #include "tests/framework/support/gui/ControlTesting.h"

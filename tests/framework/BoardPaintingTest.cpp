@@ -4,12 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
-
 #include <atomic>
 #include <thread>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QPainter>
 

@@ -3,14 +3,13 @@
 // tip, the suggestion, results and records, files.
 #include <gtest/gtest.h>
 
-#include <QTest>
-
 #include <QApplication>
 #include <QClipboard>
 #include <QHelpEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
+#include <QTest>
 #include <QToolButton>
 #include <QToolTip>
 #include <fstream>
