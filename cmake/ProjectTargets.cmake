@@ -15,12 +15,27 @@ function(gb_library name)
   gb_warnings(${name})
 endfunction()
 
-# gb_test(name [THREADED] [GUI] SOURCES ... LIBS ...): a GoogleTest binary registered with
-# CTest. THREADED tests also run under ThreadSanitizer; GUI tests run on the offscreen platform.
+# gb_test(name [THREADED] [GUI] [TIMEOUT seconds] SOURCES ... LIBS ...): a GoogleTest binary
+# registered with CTest. THREADED tests also run under ThreadSanitizer; GUI tests run on the
+# offscreen platform, on the shared GUI test main (tests/support), and time out long before
+# the suite does: a dialog that waits for ever ends its own test only. Every test has a
+# temporary folder of its own, so none needs /tmp.
 function(gb_test name)
   cmake_parse_arguments(ARG "THREADED;GUI" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main Threads::Threads)
+  if(ARG_GUI)
+    set(main gui_test_support)
+    # The sanitizers slow the longest GUI tests down about threefold.
+    if(SANITIZE)
+      set(timeout 300)
+    else()
+      set(timeout 120)
+    endif()
+  else()
+    set(main GTest::gtest_main)
+    set(timeout 600)
+  endif()
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest ${main} Threads::Threads)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   gb_warnings(${name})
   add_test(NAME ${name} COMMAND ${name})
@@ -31,11 +46,13 @@ function(gb_test name)
   if(ARG_GUI)
     list(APPEND labels gui)
   endif()
-  if(NOT ARG_TIMEOUT)
-    set(ARG_TIMEOUT 600)
+  if(ARG_TIMEOUT)
+    set(timeout ${ARG_TIMEOUT})
   endif()
-  set_tests_properties(${name} PROPERTIES LABELS "${labels}" TIMEOUT ${ARG_TIMEOUT}
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  set(temporary ${CMAKE_BINARY_DIR}/test-tmp/${name})
+  file(MAKE_DIRECTORY ${temporary})
+  set_tests_properties(${name} PROPERTIES LABELS "${labels}" TIMEOUT ${timeout}
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TMPDIR=${temporary};TEST_TMPDIR=${temporary}/")
 endfunction()
 
 # Adds every child folder of dir that has a CMakeLists.txt.

@@ -2,10 +2,12 @@
 // What the parts of the board control's implementation share; not for users of the control.
 #include <mutex>
 
+#include <QCoreApplication>
 #include <QMetaObject>
 
 #include "framework/AnimationHost.h"
 #include "framework/control/GameBoardControl.h"
+#include "platform/gui/PostedMessages.h"
 #include "platform/gui/PumpingWait.h"
 
 // Runs body, then after, also when body raises.
@@ -40,7 +42,13 @@ public:
         return {control_.pieceImages_.Width(), control_.pieceImages_.Height()};
     }
     uint32_t WaitPumping(TEvent& event, bool ignoreInput) override {
-        return WaitPumpingMessages(event, INFINITE, ignoreInput);
+        const uint32_t result = WaitPumpingMessages(event, INFINITE, ignoreInput);
+        // The animator never waits for this thread, so it may be done before the wait begins,
+        // and the wait then returns at once. What it posted is still due before the wait
+        // returns (a move handles its animation's messages inside the move).
+        if (result == WAIT_OBJECT_0)
+            QCoreApplication::sendPostedEvents(&control_, TWindowMessageEvent::EventType());
+        return result;
     }
     TAnimationOverlay Overlay() {
         std::lock_guard lock(mutex_);

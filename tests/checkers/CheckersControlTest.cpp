@@ -13,7 +13,6 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QDir>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QTest>
@@ -47,7 +46,6 @@ public:
 
 class CheckersControlTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { EnsureApplication(); }
     void SetUp() override {
         c.SetAnimateMoves(false);
         c.SetFixedSquareSize(true);
@@ -544,8 +542,8 @@ TEST_F(CheckersControlTest, SquarePatternsAreReadFromJpeg) {
 
 // The board as Hopstone shows it, saved for a look at every size band, angle and inversion.
 TEST_F(CheckersControlTest, PaintedBoards) {
-    const QString dir = QDir::temp().filePath("checkers-board");
-    QDir().mkpath(dir);
+    const TPictureFolder pictures;
+    const QString dir = pictures.Path();
     PlayStart();
     c.SetSquareBorderColor(clNone);
     c.SetCoordinatesDisplay(slLeftTop);
@@ -634,7 +632,6 @@ void ShowCaptureBoard(TCheckers& board, uint8_t step) {
 
 class CheckersAnimationTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { EnsureApplication(); }
     void SetUp() override {
         ShowCaptureBoard(a, 4);
         a.OnAnimateEnd = [this](TGameBoardControl*) { ++animations; };
@@ -656,8 +653,8 @@ protected:
         return count;
     }
     void Save(const QString& name) const {
-        const QString dir = QDir::temp().filePath("checkers-board");
-        QDir().mkpath(dir);
+        const TPictureFolder pictures;
+        const QString dir = pictures.Path();
         const int n = static_cast<int>(a.frames.size());
         for (int i = 0; i < n; i += std::max(1, n / 8))
             a.frames[static_cast<size_t>(i)].save(
@@ -767,7 +764,6 @@ const TGlideCase GlideCases[] = {
 // Each step of the glide is held while the frame the window shows is taken.
 class CheckersGlideFrameTest : public ::testing::TestWithParam<TGlideCase> {
 protected:
-    static void SetUpTestSuite() { EnsureApplication(); }
     void SetUp() override {
         ShowCaptureBoard(b, StepPixels);
         const QImage start = b.grab().toImage();
@@ -831,7 +827,8 @@ TEST_P(CheckersGlideFrameTest, FramesShowTheBoardBeforeTheStepAndThePieceOnItsWa
     const std::vector<QPoint> stops = Stops(glideCase.glides, glideOfStop);
     b.Film(clock, stops, redMan);
     glideCase.step(b);
-    ASSERT_TRUE(WaitUntil([&] { return b.Filmed() && !b.Animator().Busy() && !b.InMove(); }))
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return b.Filmed() && !b.Animator().Busy() && !b.InMove(); }, 10000))
         << b.frames.size() << " of " << stops.size() << " stops";
     DeliverPostedMessages();
     EXPECT_FALSE(b.Animating());

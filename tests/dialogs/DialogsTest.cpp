@@ -5,6 +5,7 @@
 #include <QFontInfo>
 #include <QImage>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
@@ -20,7 +21,8 @@
 #include "platform/gui/Application.h"
 #include "platform/gui/MemoryStatus.h"
 #include "platform/gui/VersionBlock.h"
-#include "tests/dialogs/support/ModalDriver.h"
+#include "tests/dialogs/support/UrlCatcher.h"
+#include "tests/support/GuiTesting.h"
 
 namespace {
 // The dialogs as the program of this title shows them: its title and its table of texts.
@@ -81,8 +83,9 @@ void EndNext(TEnd end, const QString& typed = {}, QString* shown = nullptr) {
 
 class DialogsTest : public ::testing::Test {
 protected:
+    // The program each test starts as (one of them shows both), in the C locale.
     void SetUp() override {
-        EnsureApplication("Flipstone");
+        QLocale::setDefault(QLocale::c());
         UseProgram("Flipstone");
     }
     void TearDown() override {

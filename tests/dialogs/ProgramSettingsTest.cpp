@@ -8,8 +8,8 @@
 
 #include "apps/checkers/Settings.h"
 #include "apps/othello/Settings.h"
+#include "platform/gui/Application.h"
 #include "platform/gui/SettingsStore.h"
-#include "tests/dialogs/support/ModalDriver.h"
 
 namespace {
 constexpr uint32_t GB4 = 0xFFFFFFFFu;
@@ -26,7 +26,7 @@ TFlipstoneSettings Defaults() {
 class ProgramSettingsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        EnsureApplication();
+        Application().SetTitle("Flipstone");
         ASSERT_TRUE(config.isValid());
         NextFolder();
     }

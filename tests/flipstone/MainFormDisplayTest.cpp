@@ -1,7 +1,6 @@
 // test-kind: gui
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
@@ -11,11 +10,6 @@
 #include "apps/othello/MainForm.h"
 
 namespace {
-
-int argc = 1;
-char name[] = "flipstone-test";
-char* argv[] = {name, nullptr};
-QApplication app(argc, argv);
 
 // A history as the window reads it: records in playing order from the first mover, of
 // which the first `current` are in effect.

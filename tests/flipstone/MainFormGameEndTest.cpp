@@ -1,12 +1,9 @@
 // test-kind: gui
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QClipboard>
-#include <QDeadlineTimer>
-#include <QPushButton>
+#include <QGuiApplication>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QToolButton>
 #include <filesystem>
 #include <fstream>
@@ -14,13 +11,9 @@
 
 #include "apps/othello/MainForm.h"
 #include "platform/gui/Application.h"
+#include "tests/support/GuiTesting.h"
 
 namespace {
-
-int argc = 1;
-char name[] = "flipstone-test";
-char* argv[] = {name, nullptr};
-QApplication app(argc, argv);
 
 struct FinishedGame : IGameRecordSource {
     bool IsGameOver() override { return true; }
@@ -32,26 +25,6 @@ struct FinishedGame : IGameRecordSource {
         return moveNo == 1 ? (player == plSecond ? "F5" : "D6") : "";
     }
 };
-
-// Presses the named button of the next modal dialog once it shows; what the dialog said is
-// left in `shown`.
-void PressInNextDialog(const char* button, bool& shown) {
-    auto* timer = new QTimer;
-    const QDeadlineTimer deadline(5000);
-    QObject::connect(timer, &QTimer::timeout, [timer, deadline, button, &shown] {
-        QWidget* dialog = QApplication::activeModalWidget();
-        auto* target = dialog ? dialog->findChild<QPushButton*>(button) : nullptr;
-        if (target && dialog->isVisible()) {
-            shown = true;
-            target->click();
-        } else if (!deadline.hasExpired()) {
-            return;
-        }
-        timer->deleteLater();
-        timer->stop();
-    });
-    timer->start(5);
-}
 
 std::string Read(const QString& path) {
     std::ifstream in(path.toStdString(), std::ios::binary);
@@ -78,7 +51,7 @@ TEST_F(GameEnd, RecordIsLoggedBeforeTheFinishDialog) {
     form.LogProgramPath = dir.filePath("flipstone");
     int newGames = 0;
     form.Action("GameNew")->OnExecute = [&] { ++newGames; };
-    PressInNextDialog("btnYes", dialogShown);
+    PressInNextDialog("btnYes", &dialogShown);
     FinishedGame game;
     form.GameEnded(game, 1);
     EXPECT_TRUE(dialogShown);
@@ -86,7 +59,7 @@ TEST_F(GameEnd, RecordIsLoggedBeforeTheFinishDialog) {
     EXPECT_TRUE(messages.isEmpty());
     EXPECT_EQ(Read(dir.filePath("flipstone.log")), "BLACK (40-09): F5 D6\r\n");
 
-    PressInNextDialog("btnNo", dialogShown);
+    PressInNextDialog("btnNo", &dialogShown);
     form.GameEnded(game, 1);
     EXPECT_EQ(newGames, 1);
     EXPECT_EQ(Read(dir.filePath("flipstone.log")),
@@ -98,7 +71,7 @@ TEST_F(GameEnd, UnwritableLogIsReportedAndTheFinishDialogStillComes) {
     std::ofstream(dir.filePath("plain").toStdString()).put('x');
     form.LogProgramPath = dir.filePath("plain/flipstone");
     form.LogFallbackFolder = dir.filePath("plain/data");
-    PressInNextDialog("btnNo", dialogShown);
+    PressInNextDialog("btnNo", &dialogShown);
     FinishedGame game;
     form.GameEnded(game, 1);
     ASSERT_EQ(messages.size(), 1);

@@ -1,7 +1,6 @@
 // test-kind: gui
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
@@ -13,15 +12,6 @@
 #include "apps/othello/HelpAddresses.h"
 #include "apps/othello/MainForm.h"
 #include "tests/shell/support/gui/WindowTesting.h"
-
-namespace {
-
-int argc = 1;
-char name[] = "flipstone-test";
-char* argv[] = {name, nullptr};
-QApplication app(argc, argv);
-
-} // namespace
 
 TEST(MainFormLayout, MenusHoldTheirCommandsInOrder) {
     TMainForm form;

@@ -30,7 +30,7 @@
 
 namespace {
 
-QApplication* app = NewWindowTestApplication("Flipstone");
+const bool named = NameProgramUnderTest("Flipstone");
 
 std::string Read(const QString& path) {
     std::ifstream in(path.toStdString(), std::ios::binary);
@@ -157,23 +157,23 @@ TEST_F(MainWindow, ClosingAnUnsavedGameAsksFirst) {
 TEST_F(MainWindow, AnotherWindowPausesAPlayingGameAndItsClosingResumesIt) {
     Show();
     form->activateWindow();
-    ASSERT_TRUE(WaitFor([&] { return Application().ActiveForm() == form.get(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Application().ActiveForm() == form.get(); }, 10000));
     bool pausedMeanwhile = false;
     WhenModal([&](QWidget* dialog) {
-        WaitFor([&] { return Application().ActiveForm() == dialog; });
+        (void)QTest::qWaitFor([&] { return Application().ActiveForm() == dialog; }, 10000);
         pausedMeanwhile = Game().Paused() && form->DialogPaused();
         dialog->close();
     });
     Trigger("HelpAbout");
     EXPECT_TRUE(pausedMeanwhile);
-    EXPECT_TRUE(WaitFor([&] { return !Game().Paused(); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !Game().Paused(); }, 10000));
     EXPECT_FALSE(form->DialogPaused());
 
     // A pause of the user's own stays.
     Trigger("ControlPause");
     WhenModal([](QWidget* dialog) { dialog->close(); });
     Trigger("HelpAbout");
-    WaitFor([&] { return Application().ActiveForm() == form.get(); }, 2000);
+    (void)QTest::qWaitFor([&] { return Application().ActiveForm() == form.get(); }, 2000);
     DeliverPostedMessages();
     EXPECT_TRUE(Game().Paused());
     EXPECT_FALSE(form->DialogPaused());
@@ -182,17 +182,17 @@ TEST_F(MainWindow, AnotherWindowPausesAPlayingGameAndItsClosingResumesIt) {
 TEST_F(MainWindow, AnErrorMessageDuringPlayPausesOnlyWhileItShows) {
     Show();
     form->activateWindow();
-    ASSERT_TRUE(WaitFor([&] { return Application().ActiveForm() == form.get(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Application().ActiveForm() == form.get(); }, 10000));
     Application().SetMessageSink(nullptr); // the real message box
     bool pausedMeanwhile = false;
     WhenModal([&](QWidget* box) {
-        WaitFor([&] { return Application().ActiveForm() == box; });
+        (void)QTest::qWaitFor([&] { return Application().ActiveForm() == box; }, 10000);
         pausedMeanwhile = Game().Paused();
         box->close();
     });
     Application().Guard([] { throw std::runtime_error("The disk is full"); });
     EXPECT_TRUE(pausedMeanwhile);
-    EXPECT_TRUE(WaitFor([&] { return !Game().Paused(); }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !Game().Paused(); }, 3000));
     EXPECT_EQ(Application().ActiveForm(), form.get());
 }
 
@@ -222,7 +222,7 @@ TEST_F(MainWindow, AHumanMoveAndTheComputersReplyAsTheWindowShowsThem) {
     Trigger("LevelEasy"); // quick under the sanitizers too
     Click(D3);
     // The computer's answer depends on the clock (its ties are broken by the tick count).
-    ASSERT_TRUE(WaitFor(
+    ASSERT_TRUE(QTest::qWaitFor(
         [&] {
             return Rows().size() == 1 && Rows()[0].startsWith("D3|") && !Rows()[0].endsWith("|");
         },
@@ -245,7 +245,7 @@ TEST_F(MainWindow, AHumanMoveAndTheComputersReplyAsTheWindowShowsThem) {
 
     Trigger("ControlEnableSounds");
     Click(C4);
-    ASSERT_TRUE(WaitFor(
+    ASSERT_TRUE(QTest::qWaitFor(
         [&] {
             return Rows().size() == 1 && Rows()[0].startsWith("C4|") && !Rows()[0].endsWith("|");
         },
@@ -454,7 +454,8 @@ TEST_F(MainWindow, AFinishedGameIsLoggedOnceAndTheRecordCopied) {
     DeliverPostedMessages();
     PressInNextDialog("btnNo");
     Click(A1);
-    ASSERT_TRUE(WaitFor([&] { return !Read(dir.filePath("flipstone.log")).empty(); }));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return !Read(dir.filePath("flipstone.log")).empty(); }, 10000));
     DeliverPostedMessages();
     EXPECT_EQ(Read(dir.filePath("flipstone.log")), "BLACK (03-00): A1\r\n");
     EXPECT_EQ(Text("State"), "Black player won!");

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QHelpEvent>
+#include <QTest>
 #include <QToolTip>
 
 #include "platform/core/TickSource.h"
@@ -17,7 +17,6 @@ namespace {
 
 class BoardControlTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { EnsureApplication(); }
     void SetUp() override {
         SetTickSource([this] { return ticks; });
         control.resize(500, 500);
@@ -136,7 +135,7 @@ TEST_F(BoardControlTest, ComputerPlayerChangesOnlyWhenTheSideToMoveChangesHands)
     control.SetComputerPlayer(3);
     EXPECT_TRUE(control.Selection().empty());
     EXPECT_EQ(control.GetElapsedTime(), 0u);
-    ASSERT_TRUE(WaitUntil([&] { return log.Count("ThinkEnd") >= 1; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return log.Count("ThinkEnd") >= 1; }, 10000));
     ASSERT_GE(log.names.size(), 3u);
     EXPECT_EQ((std::vector<std::string>(log.names.begin(), log.names.begin() + 3)),
               (std::vector<std::string>{"SelectionChange", "ThinkBegin", "ThinkEnd"}));
@@ -265,7 +264,7 @@ TEST_F(BoardControlTest, TheComputersMoveIsSearchedAndPlayed) {
         i = 1; // the handler may choose another move
     };
     control.SetComputerPlayer(2);
-    ASSERT_TRUE(WaitUntil([&] { return log.Count("MoveEnd") == 1; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return log.Count("MoveEnd") == 1; }, 10000));
     ASSERT_GE(log.names.size(), 5u);
     EXPECT_EQ((std::vector<std::string>(log.names.begin(), log.names.begin() + 5)),
               (std::vector<std::string>{"ThinkBegin", "ThinkEnd", "ComputerMove", "MoveBegin",
@@ -295,13 +294,13 @@ TEST_F(BoardControlTest, PlayNowPlaysTheBestMoveSoFarAndCancelPlaysNothing) {
     control.SetSearchDepth(64);
     TEventLog log(control);
     control.SetComputerPlayer(2);
-    ASSERT_TRUE(WaitUntil([&] { return control.Thinking(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return control.Thinking(); }, 10000));
     EXPECT_TRUE(control.PlayNow());
-    ASSERT_TRUE(WaitUntil([&] { return log.Count("MoveEnd") == 1; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return log.Count("MoveEnd") == 1; }, 10000));
     EXPECT_EQ(control.GetTurn(), plFirst);
 
     control.SetComputerPlayer(3);
-    ASSERT_TRUE(WaitUntil([&] { return control.Thinking(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return control.Thinking(); }, 10000));
     EXPECT_TRUE(control.CancelThinking());
     DeliverPostedMessages();
     EXPECT_FALSE(control.Thinking());
@@ -343,7 +342,7 @@ TEST_F(BoardControlTest, AFailedSearchWithoutAHandlerPlaysARandomLegalMove) {
     TEventLog log(control);
     control.OnComputerMove = nullptr;
     control.SetComputerPlayer(2);
-    ASSERT_TRUE(WaitUntil([&] { return log.Count("MoveEnd") == 1; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return log.Count("MoveEnd") == 1; }, 10000));
     TGridBoard::FailSearches = false;
     EXPECT_EQ(control.GetTurn(), plFirst);
     EXPECT_EQ(control.GameHistory().Count(), 1);

@@ -20,7 +20,6 @@ const std::string Title = "Hopstone";
 
 class BoardFileTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { EnsureApplication(); }
     void SetUp() override {
         dir = std::filesystem::temp_directory_path() /
               ("board-file-test-" + std::to_string(::getpid()));

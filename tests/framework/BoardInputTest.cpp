@@ -14,7 +14,6 @@ const QColor Light(240, 220, 170);
 
 class BoardInputTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { EnsureApplication(); }
     void SetUp() override {
         control.SetSquareBorderColor(clNone);
         control.SetSquareSize(60);
@@ -118,7 +117,7 @@ TEST_F(BoardInputTest, SetupDragMovesAndReplacesPieces) {
     EXPECT_EQ(control.DragSquare(), 0);
     EXPECT_EQ(control.BoardBitmap().pixelColor(30, 30), Light);
     Move(Centre(27) + QPoint(10, 5));
-    control.grab().save("/tmp/gridboard-drag.png");
+    TPictureFolder().Save(control.grab().toImage(), "gridboard-drag.png");
     Release(Centre(27));
     EXPECT_EQ(control.DragSquare(), -1);
     EXPECT_EQ(control.GetSquarePiece(0), -1);

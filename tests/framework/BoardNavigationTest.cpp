@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
+#include <QTest>
 
 #include "platform/core/TickSource.h"
 #include "tests/framework/support/gui/ControlTesting.h"
@@ -13,7 +13,6 @@ namespace {
 
 class BoardNavigationTest : public ::testing::TestWithParam<TBoardBehaviour> {
 protected:
-    static void SetUpTestSuite() { EnsureApplication(); }
     void SetUp() override {
         SetTickSource([this] { return ticks; });
         control.SetSquareSize(40);
@@ -117,7 +116,7 @@ TEST_P(BoardNavigationTest, NewGameLetsTheComputerStart) {
     control.NewGame(); // a game is being played already
     EXPECT_FALSE(control.Modified());
     EXPECT_EQ(control.GameHistory().Count(), 0);
-    ASSERT_TRUE(WaitUntil([&] { return log.Count("MoveEnd") == 1; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return log.Count("MoveEnd") == 1; }, 10000));
     EXPECT_EQ(control.GetTurn(), plFirst);
     EXPECT_EQ(control.GameHistory().Count(), 1);
 }
@@ -149,7 +148,6 @@ INSTANTIATE_TEST_SUITE_P(BothPrograms, BoardNavigationTest,
                          });
 
 TEST(BoardNavigationHopstone, TwoUndosPostedBeforeTheFirstRunGoBackOneRecord) {
-    EnsureApplication();
     TGridControl control(CheckersBoardBehaviour);
     control.show();
     control.NewGame();
@@ -164,7 +162,6 @@ TEST(BoardNavigationHopstone, TwoUndosPostedBeforeTheFirstRunGoBackOneRecord) {
 }
 
 TEST(BoardNavigationHopstone, AnUndoDuringAnAnimationWaitsForIt) {
-    EnsureApplication();
     TGridControl control(CheckersBoardBehaviour);
     control.SetSquareSize(40);
     control.show();
@@ -181,7 +178,7 @@ TEST(BoardNavigationHopstone, AnUndoDuringAnAnimationWaitsForIt) {
     EXPECT_TRUE(order.empty());
     control.Undo();
     control.Undo();
-    EXPECT_TRUE(WaitUntil([&] { return control.GameHistory().Current() == 1; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return control.GameHistory().Current() == 1; }, 10000));
     ASSERT_GE(order.size(), 3u);
     // The move's own animation arrives after the move, in posting order: it began before the
     // commit posted its history change. The undo waited for the animation's end.

@@ -3,11 +3,11 @@
 // marks and selection, pieces through their masks, rotation and the square cache.
 #include <gtest/gtest.h>
 
+#include <QTest>
 #include <atomic>
 #include <thread>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -39,7 +39,6 @@ public:
 
 class BoardPaintingTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { EnsureApplication(); }
     void SetUp() override { Prepare(control); }
 
     static void Prepare(TGridControl& c) {
@@ -81,7 +80,7 @@ bool Within(const TRect& inner, const TRect& outer) {
 
 TEST_F(BoardPaintingTest, SquaresAndPiecesOfThePlayedBoard) {
     StartPlaying();
-    control.grab().save("/tmp/gridboard-play.png");
+    TPictureFolder().Save(control.grab().toImage(), "gridboard-play.png");
     EXPECT_EQ(control.BoardBitmap().size(), QSize(480, 480));
     EXPECT_EQ(Pixel(60 + 1, 60 + 1), Light);         // square 9
     EXPECT_EQ(Pixel(60 + 1, 1), Dark);               // square 1
@@ -149,7 +148,7 @@ TEST_F(BoardPaintingTest, RotationMovesSquareZero) {
         EXPECT_EQ(pieces, 1) << c.angle;
     }
     control.SetBoardAngle(90);
-    control.grab().save("/tmp/gridboard-90.png");
+    TPictureFolder().Save(control.grab().toImage(), "gridboard-90.png");
 }
 
 TEST_F(BoardPaintingTest, SquareCacheSkipsUnchangedSquares) {
@@ -234,7 +233,7 @@ TEST_F(BoardPaintingTest, EdgeLabelsOnlyInMarginsWiderThanTheirOffset) {
     DeliverPostedMessages();
     const QImage& image = labelled.BoardBitmap();
     ASSERT_EQ(image.size(), QSize(440, 455));
-    labelled.grab().save("/tmp/gridboard-labels.png");
+    TPictureFolder().Save(labelled.grab().toImage(), "gridboard-labels.png");
     labelled.labels.clear();
     labelled.RedrawBoard();
     const QFontMetrics metrics(labelled.font());
@@ -371,7 +370,7 @@ TEST_F(BoardPaintingTest, PaintSquareNowFromAnotherThreadWaitsForTheGuiThread) {
         flip.PaintSquareNow(9, 1); // lifts nothing, puts player 2's piece on square 9
         done = true;
     });
-    WaitUntil([&] { return done.load(); });
+    (void)QTest::qWaitFor([&] { return done.load(); }, 10000);
     animation.join();
     EXPECT_TRUE(done);
     EXPECT_EQ(flip.BoardBitmap().pixelColor(90, 90), BlackPiece);

@@ -3,6 +3,7 @@
 // game, the clock, stale search results, and moves in two parts.
 #include <gtest/gtest.h>
 
+#include <QTest>
 #include <array>
 #include <atomic>
 #include <functional>
@@ -23,7 +24,6 @@ std::string ProgramName(const ::testing::TestParamInfo<TBoardBehaviour>& info) {
 
 class BoardPlayFlowTest : public ::testing::TestWithParam<TBoardBehaviour> {
 protected:
-    static void SetUpTestSuite() { EnsureApplication(); }
     void SetUp() override {
         SetTickSource([this] { return ticks.load(); });
         control.SetSquareSize(40);
@@ -68,7 +68,7 @@ TEST_P(BoardPlayFlowTest, TheRoadOfAHumanMoveToTheComputersReply) {
     ticks += 70;
     ASSERT_TRUE(control.SelectSquare(9));
     EXPECT_EQ(log.names, (std::vector<std::string>{"MoveBegin", "MoveEnd"}));
-    ASSERT_TRUE(WaitUntil([&] { return log.Count("MoveEnd") == 2; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return log.Count("MoveEnd") == 2; }, 10000));
     DeliverPostedMessages();
     EXPECT_EQ(log.names,
               (std::vector<std::string>{// the human's move, then what it posted
@@ -156,7 +156,7 @@ TEST_P(BoardPlayFlowTest, APauseDuringASearchCancelsItAndFreezesTheClock) {
     control.Grid().GetPositionTable().SetCount(1);
     TEventLog log(control);
     control.SetComputerPlayer(2);
-    ASSERT_TRUE(WaitUntil([&] { return control.Thinking(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return control.Thinking(); }, 10000));
     ticks += 300;
     control.SetPaused(true);
     EXPECT_FALSE(control.Solver().Busy()); // the pause waited for the search to give up
@@ -169,10 +169,10 @@ TEST_P(BoardPlayFlowTest, APauseDuringASearchCancelsItAndFreezesTheClock) {
 
     // Resuming searches afresh; the clock goes on from where it stood.
     control.SetPaused(false);
-    ASSERT_TRUE(WaitUntil([&] { return log.Count("ThinkBegin") == 2; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return log.Count("ThinkBegin") == 2; }, 10000));
     ticks += 20;
     EXPECT_TRUE(control.PlayNow());
-    ASSERT_TRUE(WaitUntil([&] { return log.Count("MoveEnd") == 1; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return log.Count("MoveEnd") == 1; }, 10000));
     ASSERT_EQ(control.GameHistory().Count(), 1);
     EXPECT_EQ(control.GameHistory()[0].Time, 320u);
 }
@@ -223,7 +223,7 @@ TEST_P(BoardPlayFlowTest, AResultThatNoLongerAnswersTheSearchIsDropped) {
             control.SetComputerPlayer(0);
         };
         DeliverPostedMessages();
-        WaitUntil([&] { return !control.Solver().Busy(); });
+        (void)QTest::qWaitFor([&] { return !control.Solver().Busy(); }, 10000);
         DeliverPostedMessages();
         const std::vector<std::string> search = SearchEvents(log);
         ASSERT_GE(search.size(), 2u);
@@ -329,7 +329,6 @@ namespace {
 // A new game with quick animations. They run on the real tick counter: the animator's
 // thread reads it.
 void StartAnimated(TGridControl& control) {
-    EnsureApplication();
     control.SetSquareSize(20);
     control.show();
     control.NewGame();
@@ -341,8 +340,6 @@ void StartAnimated(TGridControl& control) {
 
 class BoardAnimationFlowTest : public ::testing::TestWithParam<TBoardBehaviour> {
 protected:
-    // Before the control below is made.
-    static void SetUpTestSuite() { EnsureApplication(); }
     void SetUp() override { StartAnimated(control); }
     TGridControl control{GetParam()};
 };
@@ -355,10 +352,12 @@ TEST_P(BoardAnimationFlowTest, AnUndoRightAfterAHumanMoveGlidesItBackAndThePlaye
     ASSERT_TRUE(control.PlayPath(TMovementPath{1, 9}, 1));
     // Given before the computer's search could answer.
     ASSERT_TRUE(control.Undo());
-    ASSERT_TRUE(WaitUntil([&] {
-        return control.GameHistory().Current() == 0 && !control.Animator().Busy() &&
-               !control.Solver().Busy();
-    }));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return control.GameHistory().Current() == 0 && !control.Animator().Busy() &&
+                   !control.Solver().Busy();
+        },
+        10000));
     DeliverPostedMessages();
     EXPECT_EQ(control.Grid().Cell(1), plSecond);
     EXPECT_EQ(control.Grid().Cell(9), 0);
@@ -380,8 +379,8 @@ TEST_P(BoardAnimationFlowTest, AnUndoOfAPendingPartGlidesItBack) {
     ASSERT_FALSE(control.CurrentRec().IsEmpty());
     TEventLog log(control);
     ASSERT_TRUE(control.Undo());
-    ASSERT_TRUE(
-        WaitUntil([&] { return control.CurrentRec().IsEmpty() && !control.Animator().Busy(); }));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return control.CurrentRec().IsEmpty() && !control.Animator().Busy(); }, 10000));
     DeliverPostedMessages();
     EXPECT_EQ(control.Grid().Cell(1), plSecond);
     EXPECT_EQ(control.GameHistory().Current(), 0);
@@ -390,7 +389,6 @@ TEST_P(BoardAnimationFlowTest, AnUndoOfAPendingPartGlidesItBack) {
 }
 
 TEST(BoardAnimationFlowFlipstone, AMovesAnimationIsHandledInsideTheMove) {
-    EnsureApplication();
     TGridControl control(OthelloBoardBehaviour);
     StartAnimated(control);
     TEventLog log(control);
@@ -411,6 +409,20 @@ TEST(BoardAnimationFlowFlipstone, AMovesAnimationIsHandledInsideTheMove) {
     EXPECT_EQ(control.Grid().Cell(1), plSecond);
 }
 
+// The animator never waits for the GUI thread: it may have posted both of its messages and
+// gone idle before the move's wait begins. The wait then finds it idle and must still hand
+// the move what it posted.
+TEST(BoardAnimationFlowFlipstone, AWaitThatFindsTheAnimatorDoneDeliversItsMessages) {
+    TGridControl control(OthelloBoardBehaviour);
+    StartAnimated(control);
+    TEventLog log(control);
+    ASSERT_TRUE(control.PostSelf(GBM_ANIMATEBEGIN));
+    ASSERT_TRUE(control.PostSelf(GBM_ANIMATEEND));
+    ASSERT_FALSE(control.Animator().Busy());
+    EXPECT_TRUE(control.Animator().WaitForIdle(true));
+    EXPECT_EQ(log.names, (std::vector<std::string>{"AnimateBegin", "AnimateEnd"}));
+}
+
 INSTANTIATE_TEST_SUITE_P(BothPrograms, BoardAnimationFlowTest,
                          ::testing::Values(CheckersBoardBehaviour, OthelloBoardBehaviour),
                          ProgramName);
@@ -420,7 +432,6 @@ namespace {
 // Each step of a glide is held while the frame the window shows is taken.
 class BoardGlideFrameTest : public ::testing::TestWithParam<TBoardBehaviour> {
 protected:
-    static void SetUpTestSuite() { EnsureApplication(); }
     void SetUp() override {
         control.SetSquareBorderColor(clNone);
         control.SetSquareSize(40);
@@ -456,7 +467,8 @@ protected:
         const QPoint to = Centre(target);
         control.Film(clock, {from + (to - from) / 2, to}, piece);
         step();
-        ASSERT_TRUE(WaitUntil([&] { return control.Filmed() && !control.Animator().Busy(); }))
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return control.Filmed() && !control.Animator().Busy(); }, 10000))
             << control.frames.size() << " frames";
         DeliverPostedMessages();
         for (size_t s = 0; s < control.frames.size(); ++s) {

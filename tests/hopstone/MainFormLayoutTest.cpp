@@ -3,7 +3,6 @@
 // the six view and selection commands and the setup bar's piece buttons.
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolButton>
@@ -15,11 +14,6 @@
 using namespace checkers;
 
 namespace {
-
-int argc = 1;
-char name[] = "hopstone-test";
-char* argv[] = {name, nullptr};
-QApplication app(argc, argv);
 
 QColor TextColour(TCheckers& game) {
     return game.palette().color(QPalette::WindowText);

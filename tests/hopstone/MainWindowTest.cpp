@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
+#include <QTest>
 #include <QToolButton>
 #include <QToolTip>
 #include <fstream>
@@ -24,7 +25,7 @@ using namespace checkers;
 
 namespace {
 
-QApplication* app = NewWindowTestApplication("Hopstone");
+const bool named = NameProgramUnderTest("Hopstone");
 
 // The 32-character board text with the given pieces ('b', 'w', 'B', 'W') and the rest empty.
 std::string BoardText(std::initializer_list<std::pair<TPosition, char>> pieces) {
@@ -62,7 +63,7 @@ struct HopstoneWindow : TWindowFixture<TMainForm> {
     // The tip the board shows while the mouse rests on pos; empty for none.
     QString TipAt(TPosition pos) {
         QToolTip::hideText();
-        WaitFor([] { return !QToolTip::isVisible(); }, 2000);
+        (void)QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000);
         const TRect r = Game().GetSquareRect(Game().PositionToSquare(pos));
         const QPoint at((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
         QHelpEvent event(QEvent::ToolTip, at, Game().mapToGlobal(at));
@@ -316,8 +317,8 @@ TEST_F(HopstoneWindow, TheLastMoveShowsTheWinnerAndTheRecordNamesIt) {
         SetUpPosition(c.board, c.first);
         PressInNextDialog("btnNo");
         ClickAt(c.click);
-        ASSERT_TRUE(WaitFor(
-            [&] { return Read(dir.filePath("hopstone.log")).size() > size_t(log.size()); }));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return Read(dir.filePath("hopstone.log")).size() > size_t(log.size()); }, 10000));
         DeliverPostedMessages();
         log += QString(c.record) + "\r\n";
         EXPECT_EQ(QString::fromStdString(Read(dir.filePath("hopstone.log"))), log);

@@ -24,7 +24,6 @@ protected:
 };
 
 TEST(OthelloControlDefaults, ConstructorValues) {
-    EnsureApplication();
     TOthello game;
     EXPECT_EQ(game.ComputerPlayer(), 1);
     EXPECT_EQ(game.SquareColor(), clGreen);
@@ -50,7 +49,6 @@ TEST(OthelloControlDefaults, ConstructorValues) {
 }
 
 TEST(OthelloControlDefaults, OwnPropertiesWriteTheFrameworksFields) {
-    EnsureApplication();
     TOthello game;
     game.SetCoordinatesDisplay(AllBoardLabels);
     game.SetCoordinatesOffset(6);
@@ -72,7 +70,6 @@ TEST(OthelloControlDefaults, OwnPropertiesWriteTheFrameworksFields) {
 }
 
 TEST(OthelloControlPaths, PathToMoveAndBack) {
-    EnsureApplication();
     TOthello game;
     TOthelloMove move = TOthelloMove::Placement(H8);
     EXPECT_TRUE(game.PathToMove({}, -1, move));
@@ -152,7 +149,6 @@ protected:
 };
 
 TEST(OthelloPieceImages, ResizeWithinBandAndCustomPicture) {
-    EnsureApplication();
     TCountingOthello game;
     game.SetSquareSize(36);
     game.show();
@@ -206,7 +202,6 @@ public:
 };
 
 TEST(OthelloControlEvents, PositionEventsComeBeforeTheSquareEvents) {
-    EnsureApplication();
     TClickProbe game;
     std::vector<std::string> events;
     game.OnPositionClick = [&](TOthello*, int pos, bool&) {

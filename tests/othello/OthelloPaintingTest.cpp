@@ -1,6 +1,7 @@
 // test-kind: gui
 // The painted board at every disc size and angle, laid out as Flipstone's window lays it out.
-// Each picture is also saved under /tmp/othello-board-<size>-<angle>.png to be looked at.
+// Each picture is also saved as othello-board-<size>-<angle>.png (kept in the folder
+// GB_SCREENSHOTS names) to be looked at.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -29,7 +30,6 @@ class OthelloPainting : public ::testing::TestWithParam<TPaintCase> {};
 
 TEST_P(OthelloPainting, DiscsAndMarksWhereTheBoardPutsThem) {
     const TPaintCase c = GetParam();
-    EnsureApplication();
     TOthello game;
     game.BeginLoading();
     game.SetAutoSize(true);
@@ -61,9 +61,9 @@ TEST_P(OthelloPainting, DiscsAndMarksWhereTheBoardPutsThem) {
         return bitmap.pixel((r.Left + r.Right) / 2 - image.Left,
                             (r.Top + r.Bottom) / 2 - image.Top);
     };
-    const QString file =
-        QStringLiteral("/tmp/othello-board-%1-%2.png").arg(c.squareSize).arg(c.angle);
-    EXPECT_TRUE(game.grab().save(file));
+    EXPECT_TRUE(TPictureFolder().Save(
+        game.grab().toImage(),
+        QStringLiteral("othello-board-%1-%2.png").arg(c.squareSize).arg(c.angle)));
 
     EXPECT_LT(Lightness(centre(A1)), 90) << "Black's disc on A1";
     EXPECT_GT(Lightness(centre(H1)), 160) << "White's disc on H1";
@@ -93,7 +93,6 @@ INSTANTIATE_TEST_SUITE_P(SizesAndAngles, OthelloPainting,
 
 // Each legal placement shows its move's score in the square; other squares show nothing.
 TEST(OthelloPaintingScores, ScoresStandOnLegalSquaresOnly) {
-    EnsureApplication();
     TOthello game;
     game.SetSquareBorderColor(clNone);
     game.SetSquareSize(50);
@@ -102,7 +101,7 @@ TEST(OthelloPaintingScores, ScoresStandOnLegalSquaresOnly) {
     game.show();
     PlayFrom(game, Opening, plSecond);
     DeliverPostedMessages();
-    EXPECT_TRUE(game.grab().save(QStringLiteral("/tmp/othello-board-scores.png")));
+    EXPECT_TRUE(TPictureFolder().Save(game.grab().toImage(), "othello-board-scores.png"));
 
     const TRect image = game.BoardImageRect();
     const auto darkPixels = [&](int square) {

@@ -25,9 +25,6 @@
 #include "platform/gui/VersionBlock.h"
 
 namespace {
-int argc = 1;
-char arg0[] = "test";
-char* argv[] = {arg0, nullptr};
 
 // Runs the event loop (blocking when idle, as the program's loop does) until condition
 // holds or 5 s pass.
@@ -57,8 +54,6 @@ protected:
 class AppPlatformTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!QApplication::instance())
-            new QApplication(argc, argv);
         Application().SetTitle("Flipstone");
         Application().SetMessageSink([this](const QString& title, const QString& message) {
             messages << title + ": " + message;

@@ -4,19 +4,15 @@
 #include <thread>
 #include <vector>
 
-#include <QApplication>
-#include <QElapsedTimer>
+#include <QCoreApplication>
 #include <QObject>
+#include <QTest>
 
 #include "platform/core/Exceptions.h"
 #include "platform/gui/ExceptionGuard.h"
 #include "platform/gui/PostedMessages.h"
 
 namespace {
-int argc = 1;
-char arg0[] = "test";
-char* argv[] = {arg0, nullptr};
-
 // A window that keeps its handle and records what reaches it.
 class Window : public QObject {
 public:
@@ -42,20 +38,7 @@ public:
     }
 };
 
-void WaitFor(const std::function<bool()>& condition) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition() && timer.elapsed() < 5000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-}
-
-class PostedMessagesTest : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        if (!QApplication::instance())
-            new QApplication(argc, argv);
-    }
-};
+class PostedMessagesTest : public ::testing::Test {};
 } // namespace
 
 TEST_F(PostedMessagesTest, WorkerPostsArriveInOrderOnTheGuiThread) {
@@ -68,7 +51,7 @@ TEST_F(PostedMessagesTest, WorkerPostsArriveInOrderOnTheGuiThread) {
     PostWindowMessage(handle,
                       TWindowMessage{1024 + 2, 7, 8}); // the GUI thread's posts share the queue
     worker.join();
-    WaitFor([&] { return window.received.size() == 101; });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.received.size() == 101; }));
     ASSERT_EQ(window.received.size(), 101u);
     int next = 0;
     for (const TWindowMessage& message : window.received) {
@@ -92,7 +75,7 @@ TEST_F(PostedMessagesTest, GoneAndEarlierWindowsReachNobody) {
     EXPECT_FALSE(PostWindowMessage(first, TWindowMessage{1024, 2, 0}));
     EXPECT_FALSE(PostWindowMessage(0, TWindowMessage{1024, 3, 0}));
     EXPECT_TRUE(PostWindowMessage(window.handle, TWindowMessage{1024, 4, 0}));
-    WaitFor([&] { return !window.received.empty(); });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window.received.empty(); }));
     QCoreApplication::processEvents();
     ASSERT_EQ(window.received.size(), 1u);
     EXPECT_EQ(window.received[0].WParam, 4);

@@ -1,7 +1,7 @@
 // test-kind: gui threaded
 #include <gtest/gtest.h>
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QTimer>
 #include <QWidget>
@@ -10,9 +10,6 @@
 #include "platform/gui/PumpingWait.h"
 
 namespace {
-int argc = 1;
-char arg0[] = "test";
-char* argv[] = {arg0, nullptr};
 
 class KeyCounter : public QWidget {
 public:
@@ -27,13 +24,7 @@ void PostKey(QWidget* target) {
 }
 } // namespace
 
-class PumpingWaitTest : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        if (!QApplication::instance())
-            new QApplication(argc, argv);
-    }
-};
+class PumpingWaitTest : public ::testing::Test {};
 
 TEST_F(PumpingWaitTest, SignalFromAnotherThreadEndsTheWaitWhileEventsFlow) {
     TEvent event(true, false);

@@ -23,7 +23,7 @@
 
 namespace {
 
-QApplication* app = NewWindowTestApplication("Grid Test");
+const bool named = NameProgramUnderTest("Grid Test");
 const QString settingsFile = UseFreshSettingsFolder("Grid Test");
 
 const TProgramProfile& GridProfile() {

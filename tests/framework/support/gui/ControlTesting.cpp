@@ -2,36 +2,7 @@
 
 #include <algorithm>
 
-#include <QApplication>
-#include <QElapsedTimer>
-
 #include "framework/control/GameBoardControl.h"
-
-namespace {
-int argc = 1;
-char arg0[] = "framework-test";
-char* argv[] = {arg0, nullptr};
-} // namespace
-
-void EnsureApplication() {
-    if (!QApplication::instance())
-        new QApplication(argc, argv);
-}
-
-void DeliverPostedMessages() {
-    for (int i = 0; i < 4; ++i) {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-    }
-}
-
-bool WaitUntil(const std::function<bool()>& condition) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition() && timer.elapsed() < 10000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    return condition();
-}
 
 TEventLog::TEventLog(TGameBoardControl& c) {
     const auto hook = [this](TNotifyEvent& event, const char* name) {

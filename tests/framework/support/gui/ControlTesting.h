@@ -1,18 +1,12 @@
 #pragma once
-// What the board control tests share: the application object, delivery of posted messages,
-// and a log of the control's events in the order they fire.
-#include <functional>
+// What the board control tests share besides every GUI test's helpers: a log of the
+// control's events in the order they fire.
 #include <string>
 #include <vector>
 
-class TGameBoardControl;
+#include "tests/support/GuiTesting.h"
 
-void EnsureApplication();
-// Delivers everything posted so far, and what the delivery posts in turn.
-void DeliverPostedMessages();
-// Keeps the GUI thread's events flowing until condition holds or 10 s pass; the result is
-// the condition's.
-bool WaitUntil(const std::function<bool()>& condition);
+class TGameBoardControl;
 
 class TEventLog {
 public:

@@ -1,7 +1,6 @@
 #include "tests/othello/support/gui/OthelloTesting.h"
 
 std::unique_ptr<TOthello> MakeShownOthello(int squareSize) {
-    EnsureApplication();
     auto game = std::make_unique<TOthello>();
     game->SetSquareSize(squareSize);
     game->show();

@@ -1,17 +1,10 @@
 #include "tests/shell/support/gui/WindowTesting.h"
 
-#include <QApplication>
-#include <QDeadlineTimer>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
-#include <QTimer>
-#include <QWidget>
-
-#include "platform/gui/Application.h"
 
 namespace {
 QTemporaryDir& ConfigRoot() {
@@ -28,50 +21,6 @@ QString UseFreshSettingsFolder(const QString& title) {
     const QString folder = ConfigRoot().path() + "/" + QString::number(++folders);
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder);
     return folder + "/QUELLWICK/" + title + ".conf";
-}
-
-void DeliverPostedMessages() {
-    for (int i = 0; i < 4; ++i) {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-    }
-}
-
-bool WaitFor(const std::function<bool()>& condition, int timeoutMs) {
-    const QDeadlineTimer deadline(timeoutMs);
-    while (!condition()) {
-        if (deadline.hasExpired())
-            return condition();
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return true;
-}
-
-void WhenModal(std::function<void(QWidget* dialog)> action) {
-    auto* timer = new QTimer;
-    const QDeadlineTimer deadline(5000);
-    QObject::connect(timer, &QTimer::timeout, [timer, deadline, action] {
-        QWidget* dialog = QApplication::activeModalWidget();
-        if (dialog && dialog->isVisible()) {
-            action(dialog);
-        } else if (!deadline.hasExpired()) {
-            return;
-        } else if (dialog) {
-            dialog->close();
-        }
-        timer->stop();
-        timer->deleteLater();
-    });
-    timer->start(5);
-}
-
-void PressInNextDialog(const char* button) {
-    WhenModal([button](QWidget* dialog) {
-        if (auto* target = dialog->findChild<QPushButton*>(button))
-            target->click();
-        else
-            dialog->close();
-    });
 }
 
 QStringList MenuCaptions(const QMenu* menu) {
@@ -96,13 +45,4 @@ std::vector<std::string> MenuBarLines(const QMainWindow& window) {
         lines.push_back(
             (action->text() + ": " + MenuCaptions(action->menu()).join(" | ")).toStdString());
     return lines;
-}
-
-QApplication* NewWindowTestApplication(const char* title) {
-    static int argc = 1;
-    static char name[] = "window-test";
-    static char* argv[] = {name, nullptr};
-    auto* app = new QApplication(argc, argv);
-    Application().SetTitle(QString::fromLatin1(title));
-    return app;
 }

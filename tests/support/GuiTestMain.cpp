@@ -1,0 +1,11 @@
+// The main of every GUI test binary: the application object exists before the first test
+// and outlives the last one.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    QApplication application(argc, argv);
+    return RUN_ALL_TESTS();
+}
