@@ -47,6 +47,7 @@
 #include "apps/shell/GameRecord.h"
 #include "apps/shell/HistoryList.h"
 #include "apps/shell/WindowFonts.h"
+#include "platform/core/Finally.h"
 #include "platform/gui/Actions.h"
 #include "platform/gui/Application.h"
 #include "platform/gui/MemoryStatus.h"
@@ -227,13 +228,7 @@ void TMainFormBase::FormCreate() {
             &TMainFormBase::ActiveScreenFormChange);
     // TimePanel, StateInfo and HistoryTime: Qt paints every widget double-buffered already.
     firstPlayer_ = plSecond;
-    try {
-        LoadSettings();
-    } catch (...) {
-        FitToContents();
-        throw;
-    }
-    FitToContents();
+    WithFinally([&] { LoadSettings(); }, [this] { FitToContents(); });
 }
 
 void TMainFormBase::CurrentSettings(TSharedSettings& settings) {
@@ -1197,25 +1192,23 @@ void TMainFormBase::WithFileDialog(QFileDialog& dialog,
             game_->SetPaused(false);
         }
     };
-    try {
-        QString fileName;
-        const bool chosen = RunFileDialog(dialog, fileName);
-        // A completion list still open when the dialog was accepted would stay on screen; its
-        // owner is not always the dialog, and no other popup is open once a modal dialog ends.
-        for (QWidget* popup : QApplication::topLevelWidgets())
-            if (popup->windowType() == Qt::Popup && popup->isVisible())
-                popup->hide();
-        // Nothing activates the window again once a modal dialog is gone.
-        activateWindow();
-        if (chosen) {
-            dialog.selectFile(fileName);
-            use(fileName.toStdString());
-        }
-    } catch (...) {
-        resume();
-        throw;
-    }
-    resume();
+    WithFinally(
+        [&] {
+            QString fileName;
+            const bool chosen = RunFileDialog(dialog, fileName);
+            // A completion list still open when the dialog was accepted would stay on screen; its
+            // owner is not always the dialog, and no other popup is open once a modal dialog ends.
+            for (QWidget* popup : QApplication::topLevelWidgets())
+                if (popup->windowType() == Qt::Popup && popup->isVisible())
+                    popup->hide();
+            // Nothing activates the window again once a modal dialog is gone.
+            activateWindow();
+            if (chosen) {
+                dialog.selectFile(fileName);
+                use(fileName.toStdString());
+            }
+        },
+        [&] { resume(); });
 }
 
 void TMainFormBase::GameOpenExecute() {
@@ -1280,13 +1273,8 @@ void TMainFormBase::ControlResumeUpdate() {
 void TMainFormBase::ComputerSuggestExecute() {
     // The search runs here, in the window's thread, to its end.
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    try {
-        SelectMoveIndex(game_->SuggestMove(profile_.SuggestDepth));
-    } catch (...) {
-        QGuiApplication::restoreOverrideCursor();
-        throw;
-    }
-    QGuiApplication::restoreOverrideCursor();
+    WithFinally([&] { SelectMoveIndex(game_->SuggestMove(profile_.SuggestDepth)); },
+                [this] { QGuiApplication::restoreOverrideCursor(); });
 }
 
 void TMainFormBase::ComputerSuggestUpdate() {

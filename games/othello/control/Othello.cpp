@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "platform/core/Exceptions.h"
+#include "platform/core/Finally.h"
 #include "tools/pictures/ResourceNames.h"
 
 int OthelloPiecesSizeFor(int squareSize) {
@@ -313,13 +314,8 @@ bool TOthello::UpdatePiecesImages() {
     if (piecesBitmap_.HasGraphic()) {
         piecesSize_ = 0;
         piecesNotify_ = false;
-        try {
-            SetPieceImages(piecesBitmap_.Graphic(), 1, 2);
-        } catch (...) {
-            piecesNotify_ = true;
-            throw;
-        }
-        piecesNotify_ = true;
+        WithFinally([&] { SetPieceImages(piecesBitmap_.Graphic(), 1, 2); },
+                    [this] { piecesNotify_ = true; });
         return true;
     }
     const int n = OthelloPiecesSizeFor(SquareSize());
