@@ -376,7 +376,7 @@ bool TMainFormBase::FormKeyPress(int key) {
         button = enter ? btnApplyChanges_ : key == Qt::Key_Escape ? btnRevertChanges_ : nullptr;
     else if (enter)
         button = PassButton();
-    if (!button || button->isHidden() || !button->isEnabled() || !button->isVisibleTo(this))
+    if (!button || !button->isEnabled() || !button->isVisibleTo(this))
         return false;
     button->click();
     return true;
@@ -881,10 +881,11 @@ bool TMainFormBase::eventFilter(QObject* watched, QEvent* event) {
         ThinkIconPaint();
         return true;
     }
-    if (watched == game_ && event->type() == QEvent::Resize && game_) {
+    if (watched == game_ && event->type() == QEvent::Resize) {
         GameResize();
-        // The counter again once the board's own resize handling laid out its squares.
-        QTimer::singleShot(0, this, [this] { GameResize(); });
+        // What the program places on the board needs the squares, which the board lays out
+        // after this filter.
+        QTimer::singleShot(0, this, [this] { PlaceBoardExtras(); });
         return false;
     }
     if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
@@ -1372,8 +1373,5 @@ void TMainFormBase::btnRevertChangesClick() {
 void TMainFormBase::btnClearBoardClick() {
     game_->ClearBoard();
     btnBlackTurn_->setChecked(true);
-    // The buttons' width plus what the style puts around them.
-    boardSetupBar_->setFixedWidth(
-        std::max(profile_.SetupBar.width, boardSetupBar_->sizeHint().width()));
     btnWhiteTurn_->setChecked(false);
 }
