@@ -1,8 +1,8 @@
 #include "apps/checkers/MainForm.h"
 
 #include "apps/checkers/Settings.h"
-#include "apps/shell/WindowFonts.h"
 #include "platform/core/Exceptions.h"
+#include "platform/gui/Fonts.h"
 #include "tools/pictures/ResourceNames.h"
 
 using namespace checkers;

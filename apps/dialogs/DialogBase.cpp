@@ -9,15 +9,7 @@
 #include <algorithm>
 
 #include "platform/gui/Application.h"
-
-QFont DialogFont() {
-    QFont font;
-    // DejaVu Sans Condensed is the installed face closest to Tahoma's width.
-    font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans Condensed"),
-                      QStringLiteral("DejaVu Sans")});
-    font.setPointSize(8);
-    return font;
-}
+#include "platform/gui/Fonts.h"
 
 bool IsHopstone() {
     return Application().Title() == QLatin1String("Hopstone");
@@ -43,7 +35,7 @@ TDialogBase::TDialogBase(const QString& caption, QSize innerSize)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
-    setFont(DialogFont());
+    setFont(NormalFont());
     setFixedSize(innerSize);
 }
 

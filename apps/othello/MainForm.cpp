@@ -7,7 +7,7 @@
 #include "apps/othello/GameRecord.h"
 #include "apps/othello/MainConstants.h"
 #include "apps/othello/Settings.h"
-#include "apps/shell/WindowFonts.h"
+#include "platform/gui/Fonts.h"
 #include "tools/pictures/ResourceNames.h"
 
 TMainForm::TMainForm(QWidget* parent) : TMainFormBase(FlipstoneProfile(), parent) {

@@ -46,10 +46,10 @@
 #include "apps/shell/GameLog.h"
 #include "apps/shell/GameRecord.h"
 #include "apps/shell/HistoryList.h"
-#include "apps/shell/WindowFonts.h"
 #include "platform/core/Finally.h"
 #include "platform/gui/Actions.h"
 #include "platform/gui/Application.h"
+#include "platform/gui/Fonts.h"
 #include "platform/gui/MemoryStatus.h"
 #include "tools/pictures/ResourceNames.h"
 
