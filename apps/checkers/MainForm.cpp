@@ -43,7 +43,7 @@ TGameBoardControl* TMainForm::CreateGame(QWidget* host) {
 }
 
 void TMainForm::BindProgramEvents() {
-    checkers_->OnSquareResize = Guarded(&TMainForm::GameSquareResize);
+    checkers_->OnSquareResize = Handler(&TMainForm::GameSquareResize);
     checkers_->OnSimpleMove = [this](TCheckers*, TPosition, TPosition) {
         PlayMoveSound(pictures::kSoundSimpleMove);
     };

@@ -294,7 +294,7 @@ void TMainFormBase::showEvent(QShowEvent* event) {
     if (shown_ || event->spontaneous())
         return;
     shown_ = true;
-    Application().Guard([this] { FormShow(); });
+    FormShow();
 }
 
 void TMainFormBase::FormShow() {
@@ -890,9 +890,7 @@ bool TMainFormBase::eventFilter(QObject* watched, QEvent* event) {
     }
     if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
         static_cast<QWidget*>(watched)->window() == this) {
-        bool used = false;
-        Application().Guard([&] { used = FormKeyPress(static_cast<QKeyEvent*>(event)->key()); });
-        if (used)
+        if (FormKeyPress(static_cast<QKeyEvent*>(event)->key()))
             return true;
     }
     return QMainWindow::eventFilter(watched, event);
@@ -977,15 +975,13 @@ void TMainFormBase::CopyGameRecord(IGameRecordSource& game) {
 // ---- The board's events ----------------------------------------------------------------
 
 void TMainFormBase::BindGameEvents() {
-    // Errors of a handler go to the application's report, never into the event loop.
-    auto guarded = [this](void (TMainFormBase::*handler)()) { return Guarded(handler); };
-    game_->OnBoardModeChange = guarded(&TMainFormBase::GameBoardModeChange);
-    game_->OnGameEnded = guarded(&TMainFormBase::GameEndedHandler);
-    game_->OnHistoryChange = guarded(&TMainFormBase::GameHistoryChange);
-    game_->OnPlayingStateChange = guarded(&TMainFormBase::GamePlayingStateChange);
-    game_->OnSelectionChange = guarded(&TMainFormBase::GameSelectionChange);
-    game_->OnThinkEnd = guarded(&TMainFormBase::GameThinkEnd);
-    game_->OnTurnChange = guarded(&TMainFormBase::GameTurnChange);
+    game_->OnBoardModeChange = Handler(&TMainFormBase::GameBoardModeChange);
+    game_->OnGameEnded = Handler(&TMainFormBase::GameEndedHandler);
+    game_->OnHistoryChange = Handler(&TMainFormBase::GameHistoryChange);
+    game_->OnPlayingStateChange = Handler(&TMainFormBase::GamePlayingStateChange);
+    game_->OnSelectionChange = Handler(&TMainFormBase::GameSelectionChange);
+    game_->OnThinkEnd = Handler(&TMainFormBase::GameThinkEnd);
+    game_->OnTurnChange = Handler(&TMainFormBase::GameTurnChange);
     BindProgramEvents();
 }
 
@@ -1157,17 +1153,13 @@ void TMainFormBase::BindBoardCommands() {
     bind("ViewFullScreen", [this] { ViewFullScreenExecute(); });
     bind("HelpAbout", [this] { HelpAboutExecute(); });
 
-    auto click = [this](QPushButton* button, void (TMainFormBase::*handler)()) {
-        connect(button, &QPushButton::clicked, this,
-                [this, handler] { Application().Guard([&] { (this->*handler)(); }); });
-    };
-    click(btnPlaySelection_, &TMainFormBase::btnPlaySelectionClick);
-    click(btnClearSelection_, &TMainFormBase::btnClearSelectionClick);
-    click(btnApplyChanges_, &TMainFormBase::btnApplyChangesClick);
-    click(btnRevertChanges_, &TMainFormBase::btnRevertChangesClick);
-    auto* clearBoard = findChild<QToolButton*>(QStringLiteral("btnClearBoard"));
-    connect(clearBoard, &QToolButton::clicked, this,
-            [this] { Application().Guard([this] { btnClearBoardClick(); }); });
+    connect(btnPlaySelection_, &QPushButton::clicked, this, &TMainFormBase::btnPlaySelectionClick);
+    connect(btnClearSelection_, &QPushButton::clicked, this,
+            &TMainFormBase::btnClearSelectionClick);
+    connect(btnApplyChanges_, &QPushButton::clicked, this, &TMainFormBase::btnApplyChangesClick);
+    connect(btnRevertChanges_, &QPushButton::clicked, this, &TMainFormBase::btnRevertChangesClick);
+    connect(findChild<QToolButton*>(QStringLiteral("btnClearBoard")), &QToolButton::clicked, this,
+            &TMainFormBase::btnClearBoardClick);
 }
 
 int TMainFormBase::SelectedHistoryRow() const {

@@ -155,10 +155,10 @@ protected:
 
     TGameBoardControl& BaseGame() { return *game_; }
     TBoardSource& Source() { return *source_; }
-    // A handler of a board event whose errors go to the application's report.
-    template <typename Form> auto Guarded(void (Form::*handler)()) {
+    // A board event's handler that runs an operation of the window.
+    template <typename Form> auto Handler(void (Form::*handler)()) {
         Form* form = static_cast<Form*>(this);
-        return [form, handler](auto*...) { Application().Guard([&] { (form->*handler)(); }); };
+        return [form, handler](auto*...) { (form->*handler)(); };
     }
     // The board's place on the window and the board's size: tells the window to follow.
     void GameResize();

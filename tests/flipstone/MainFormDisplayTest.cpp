@@ -9,13 +9,14 @@
 #include <vector>
 
 #include "apps/othello/MainForm.h"
+#include "platform/gui/Application.h"
 
 namespace {
 
 int argc = 1;
 char name[] = "flipstone-test";
 char* argv[] = {name, nullptr};
-QApplication app(argc, argv);
+TApplication app(argc, argv);
 
 // A history as the window reads it: records in playing order from the first mover, of
 // which the first `current` are in effect.

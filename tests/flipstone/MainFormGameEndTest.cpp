@@ -20,7 +20,7 @@ namespace {
 int argc = 1;
 char name[] = "flipstone-test";
 char* argv[] = {name, nullptr};
-QApplication app(argc, argv);
+TApplication app(argc, argv);
 
 struct FinishedGame : IGameRecordSource {
     bool IsGameOver() override { return true; }

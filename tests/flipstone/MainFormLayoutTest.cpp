@@ -12,6 +12,7 @@
 
 #include "apps/othello/HelpAddresses.h"
 #include "apps/othello/MainForm.h"
+#include "platform/gui/Application.h"
 #include "tests/shell/support/gui/WindowTesting.h"
 
 namespace {
@@ -19,7 +20,7 @@ namespace {
 int argc = 1;
 char name[] = "flipstone-test";
 char* argv[] = {name, nullptr};
-QApplication app(argc, argv);
+TApplication app(argc, argv);
 
 } // namespace
 

@@ -10,6 +10,7 @@
 #include <QTreeWidget>
 
 #include "apps/checkers/MainForm.h"
+#include "platform/gui/Application.h"
 #include "tests/shell/support/gui/WindowTesting.h"
 
 using namespace checkers;
@@ -19,7 +20,7 @@ namespace {
 int argc = 1;
 char name[] = "hopstone-test";
 char* argv[] = {name, nullptr};
-QApplication app(argc, argv);
+TApplication app(argc, argv);
 
 QColor TextColour(TCheckers& game) {
     return game.palette().color(QPalette::WindowText);

@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <utility>
 
 #include "platform/core/Exceptions.h"
 #include "platform/gui/Actions.h"
@@ -58,7 +59,7 @@ class AppPlatformTest : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!QApplication::instance())
-            new QApplication(argc, argv);
+            new TApplication(argc, argv);
         Application().SetTitle("Flipstone");
         Application().SetMessageSink([this](const QString& title, const QString& message) {
             messages << title + ": " + message;
@@ -76,6 +77,28 @@ TEST_F(AppPlatformTest, DefaultErrorHandlerShowsTheMessageAndSwallowsTheSilentAb
     EXPECT_EQ(messages, QStringList{"Flipstone: Stream read error"});
     EXPECT_EQ(QCoreApplication::organizationName(), "QUELLWICK");
     EXPECT_EQ(QCoreApplication::applicationName(), "Flipstone");
+}
+
+// Queued calls and timers arrive through event delivery, the idle pass does not; an error
+// in any of them is reported once, and the loop runs on.
+TEST_F(AppPlatformTest, ErrorsOfQueuedCallsTimersAndTheIdlePassAreReportedOnceAndTheLoopRunsOn) {
+    QObject receiver;
+    QMetaObject::invokeMethod(
+        &receiver, [] { throw EReadError("Queued call failed"); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        &receiver, [] { throw EAbort(); }, Qt::QueuedConnection);
+    QTimer::singleShot(0, &receiver, [] { throw std::runtime_error("Timer failed"); });
+    bool idleFailed = false;
+    QObject::connect(&Application(), &TApplication::Idle, &receiver, [&] {
+        if (!std::exchange(idleFailed, true))
+            throw std::runtime_error("Idle pass failed");
+    });
+    bool ranOn = false;
+    QTimer::singleShot(20, &receiver, [&] { ranOn = true; });
+    ASSERT_TRUE(WaitFor([&] { return ranOn; }));
+    messages.sort();
+    EXPECT_EQ(messages, QStringList({"Flipstone: Idle pass failed", "Flipstone: Queued call failed",
+                                     "Flipstone: Timer failed"}));
 }
 
 TEST_F(AppPlatformTest, ActiveFormFollowsWindowsButNotMenus) {

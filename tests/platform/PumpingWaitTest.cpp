@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <thread>
 
+#include "platform/gui/Application.h"
 #include "platform/gui/PumpingWait.h"
 
 namespace {
@@ -31,7 +32,7 @@ class PumpingWaitTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         if (!QApplication::instance())
-            new QApplication(argc, argv);
+            new TApplication(argc, argv);
     }
 };
 

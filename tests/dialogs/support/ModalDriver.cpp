@@ -44,7 +44,7 @@ void EnsureApplication(const char* title) {
     static char arg0[] = "test";
     static char* argv[] = {arg0, nullptr};
     if (!QApplication::instance())
-        new QApplication(argc, argv);
+        new TApplication(argc, argv);
     QLocale::setDefault(QLocale::c());
     Application().SetTitle(QString::fromLatin1(title));
 }

@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 
 #include "framework/control/GameBoardControl.h"
+#include "platform/gui/Application.h"
 
 namespace {
 int argc = 1;
@@ -15,7 +16,7 @@ char* argv[] = {arg0, nullptr};
 
 void EnsureApplication() {
     if (!QApplication::instance())
-        new QApplication(argc, argv);
+        new TApplication(argc, argv);
 }
 
 void DeliverPostedMessages() {

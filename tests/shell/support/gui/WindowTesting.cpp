@@ -102,7 +102,7 @@ QApplication* NewWindowTestApplication(const char* title) {
     static int argc = 1;
     static char name[] = "window-test";
     static char* argv[] = {name, nullptr};
-    auto* app = new QApplication(argc, argv);
+    auto* app = new TApplication(argc, argv);
     Application().SetTitle(QString::fromLatin1(title));
     return app;
 }
