@@ -132,9 +132,11 @@ void TMainForm::InvertTextColour() {
 void TMainForm::BindExtraCommands() {
     auto bind = [this](const char* name, std::function<void()> execute,
                        std::function<bool()> ticked) {
-        TAction* action = Action(QString::fromLatin1(name));
-        action->OnExecute = std::move(execute);
-        action->OnUpdate = [action, ticked = std::move(ticked)] { action->setChecked(ticked()); };
+        TAction& action = BoundAction(name);
+        action.OnExecute = std::move(execute);
+        action.OnUpdate = [ticked = std::move(ticked)](TAction& self) {
+            self.setChecked(ticked());
+        };
     };
     TCheckers& game = *checkers_;
     auto toggleOption = [&game](TSelectionOption option) {

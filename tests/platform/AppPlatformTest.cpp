@@ -152,9 +152,9 @@ TEST_F(AppPlatformTest, ActionsKeepTheirTickAndRunUpdateRulesAtIdleAndWhenAMenuO
     EXPECT_EQ(pause->statusTip(), "Pauses the game");
     int updates = 0;
     bool playing = false;
-    pause->OnUpdate = [&] {
+    pause->OnUpdate = [&](TAction& action) {
         ++updates;
-        pause->setEnabled(playing);
+        action.setEnabled(playing);
     };
     playing = true;
     ASSERT_TRUE(WaitFor([&] { return updates > 0; })); // an idle pass
