@@ -419,6 +419,16 @@ protected:
     virtual bool MakeMove(int index);
     virtual void BeginMove();
     virtual void EndMove();
+    // A game control's SelectMove: a legal move becomes the selection, drawn as its path.
+    template <typename Game, typename Move>
+    static bool SelectLegalMove(Game& game, const Move& move) {
+        if (!game.IsLegalMove(move))
+            return false;
+        TMovementPath path;
+        game.MoveToPath(move, path);
+        game.SetSelection(path);
+        return true;
+    }
     // Hopstone: starts an animation and returns; StopAnimation cuts it short and waits.
     virtual bool StopAnimation();
     virtual bool AnimatePath(const TMovementPath& path, int high, bool reverse);

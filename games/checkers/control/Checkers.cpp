@@ -90,12 +90,7 @@ bool TCheckers::SelectMoveIndex(int index) {
 }
 
 bool TCheckers::SelectMove(const TCheckersMove& move) {
-    if (!IsLegalMove(move))
-        return false;
-    TMovementPath path;
-    MoveToPath(move, path);
-    SetSelection(path);
-    return true;
+    return SelectLegalMove(*this, move);
 }
 
 // ---- Conversions ---------------------------------------------------------------------------

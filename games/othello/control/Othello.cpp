@@ -104,12 +104,7 @@ bool TOthello::SelectMoveIndex(int index) {
 }
 
 bool TOthello::SelectMove(TOthelloMove move) {
-    if (!IsLegalMove(move))
-        return false;
-    TMovementPath path;
-    MoveToPath(move, path);
-    SetSelection(path);
-    return true;
+    return SelectLegalMove(*this, move);
 }
 
 // ---- Squares and paths ----------------------------------------------------------------------
