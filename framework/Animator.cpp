@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "framework/BoardMessages.h"
+#include "platform/core/Finally.h"
 #include "platform/core/TickSource.h"
 
 TAnimator::TAnimator(TAnimationWait wait, TAnimationHost& host, TMessageSink* sink)
@@ -108,42 +109,40 @@ void TAnimator::AnimatePath(const TAnimationPath& path, int high) {
     };
     lift(squares[0]);
     uint32_t lastStep = GetTickCount();
-    try {
-        for (int i = 1; i <= high; ++i) {
-            const TAnimationSquare& place = squares[static_cast<size_t>(i)];
-            if (place.Entry < 0) {
-                host_.PieceDropped(squares[static_cast<size_t>(i - 1)].Square, moving);
-                lift(place);
-            }
-            const TPoint target{place.Rect.Left, place.Rect.Top};
-            if (!Aborted.load(std::memory_order_relaxed)) {
-                // A step of 0 would never arrive (and the correction would divide by it).
-                const int step = std::max<int>(1, Step.load(std::memory_order_relaxed));
-                const int dx = target.X - current.X;
-                const int dy = target.Y - current.Y;
-                const TPoint delta{dx < 0 ? -step : step, dy < 0 ? -step : step};
-                // The rest is then a whole number of steps.
-                current.X += dx % delta.X;
-                current.Y += dy % delta.Y;
-                if (std::abs(dx) == std::abs(dy))
-                    StepTowards(current, target, delta, true, true, lastStep);
-                else if (dx == 0)
-                    StepTowards(current, target, delta, false, true, lastStep);
-                else if (dy == 0)
-                    StepTowards(current, target, delta, true, false, lastStep);
-                else {
-                    const bool horizontalFirst = (GetTickCount() & 1) != 0;
-                    StepTowards(current, target, delta, horizontalFirst, !horizontalFirst,
-                                lastStep);
-                    StepTowards(current, target, delta, !horizontalFirst, horizontalFirst,
-                                lastStep);
+    WithFinally(
+        [&] {
+            for (int i = 1; i <= high; ++i) {
+                const TAnimationSquare& place = squares[static_cast<size_t>(i)];
+                if (place.Entry < 0) {
+                    host_.PieceDropped(squares[static_cast<size_t>(i - 1)].Square, moving);
+                    lift(place);
                 }
+                const TPoint target{place.Rect.Left, place.Rect.Top};
+                if (!Aborted.load(std::memory_order_relaxed)) {
+                    // A step of 0 would never arrive (and the correction would divide by it).
+                    const int step = std::max<int>(1, Step.load(std::memory_order_relaxed));
+                    const int dx = target.X - current.X;
+                    const int dy = target.Y - current.Y;
+                    const TPoint delta{dx < 0 ? -step : step, dy < 0 ? -step : step};
+                    // The rest is then a whole number of steps.
+                    current.X += dx % delta.X;
+                    current.Y += dy % delta.Y;
+                    if (std::abs(dx) == std::abs(dy))
+                        StepTowards(current, target, delta, true, true, lastStep);
+                    else if (dx == 0)
+                        StepTowards(current, target, delta, false, true, lastStep);
+                    else if (dy == 0)
+                        StepTowards(current, target, delta, true, false, lastStep);
+                    else {
+                        const bool horizontalFirst = (GetTickCount() & 1) != 0;
+                        StepTowards(current, target, delta, horizontalFirst, !horizontalFirst,
+                                    lastStep);
+                        StepTowards(current, target, delta, !horizontalFirst, horizontalFirst,
+                                    lastStep);
+                    }
+                }
+                current = target;
             }
-            current = target;
-        }
-    } catch (...) {
-        host_.PieceDropped(squares[static_cast<size_t>(high)].Square, moving);
-        throw;
-    }
-    host_.PieceDropped(squares[static_cast<size_t>(high)].Square, moving);
+        },
+        [&] { host_.PieceDropped(squares[static_cast<size_t>(high)].Square, moving); });
 }

@@ -2,6 +2,7 @@
 
 #include <typeinfo>
 
+#include "platform/core/Finally.h"
 #include "platform/core/Stream.h"
 
 void TGameBoard::Assign(const TPersistent& source) {
@@ -74,14 +75,12 @@ void TGameBoard::EndUpdate() {
 
 void TGameBoard::Clear() {
     BeginUpdate();
-    try {
-        SetAsText("");
-        SetTurn(plNobody);
-    } catch (...) {
-        EndUpdate();
-        throw;
-    }
-    EndUpdate();
+    WithFinally(
+        [&] {
+            SetAsText("");
+            SetTurn(plNobody);
+        },
+        [this] { EndUpdate(); });
 }
 
 void TGameBoard::SetTurn(TPlayer value) {

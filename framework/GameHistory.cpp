@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/core/Finally.h"
+
 namespace {
 
 constexpr int MinSquare = -1;
@@ -170,17 +172,15 @@ void TGameHistory::Clear() {
 
 void TGameHistory::AddMove(std::unique_ptr<TGameHistoryRec> record) {
     BeginUpdate();
-    try {
-        RemoveFrom(std::max(current_, 0));
-        records_.push_back(std::move(record));
-        Notify();
-        current_ = Count();
-        finished_ = false;
-    } catch (...) {
-        EndUpdate();
-        throw;
-    }
-    EndUpdate();
+    WithFinally(
+        [&] {
+            RemoveFrom(std::max(current_, 0));
+            records_.push_back(std::move(record));
+            Notify();
+            current_ = Count();
+            finished_ = false;
+        },
+        [this] { EndUpdate(); });
 }
 
 void TGameHistory::SaveToStream(TStream& stream) {
@@ -194,43 +194,41 @@ void TGameHistory::SaveToStream(TStream& stream) {
 
 void TGameHistory::LoadFromStream(TStream& stream) {
     BeginUpdate();
-    try {
-        // The whole game is read and checked before anything of this history changes.
-        auto initial = boardClass_.Create();
-        const int64_t imageSize = ReadImage(*initial, stream);
-        const int32_t count = stream.ReadI32();
-        // The smallest record: its image, the size, the path length, time and flag.
-        const int64_t minRecord = imageSize + 4 + 4 + 4 + 1;
-        if (count < 0 || count > stream.Remaining() / minRecord)
-            Damaged("record count out of range");
-        std::vector<std::unique_ptr<TGameHistoryRec>> records;
-        records.reserve(static_cast<size_t>(count));
-        auto check = boardClass_.Create();
-        for (int32_t i = 0; i < count; ++i) {
-            auto record = std::make_unique<TGameHistoryRec>();
-            record->LoadFromStream(stream);
-            if (record->Position.Size() != imageSize ||
-                ReadImage(*check, record->Position) != imageSize)
-                Damaged("position image of the wrong size");
-            record->Position.SetPosition(0);
-            records.push_back(std::move(record));
-        }
-        const int32_t current = stream.ReadI32();
-        if (current < 0 || current > count)
-            Damaged("current move out of range");
-        const bool finished = ReadFlag(stream, "finished flag out of range");
+    WithFinally(
+        [&] {
+            // The whole game is read and checked before anything of this history changes.
+            auto initial = boardClass_.Create();
+            const int64_t imageSize = ReadImage(*initial, stream);
+            const int32_t count = stream.ReadI32();
+            // The smallest record: its image, the size, the path length, time and flag.
+            const int64_t minRecord = imageSize + 4 + 4 + 4 + 1;
+            if (count < 0 || count > stream.Remaining() / minRecord)
+                Damaged("record count out of range");
+            std::vector<std::unique_ptr<TGameHistoryRec>> records;
+            records.reserve(static_cast<size_t>(count));
+            auto check = boardClass_.Create();
+            for (int32_t i = 0; i < count; ++i) {
+                auto record = std::make_unique<TGameHistoryRec>();
+                record->LoadFromStream(stream);
+                if (record->Position.Size() != imageSize ||
+                    ReadImage(*check, record->Position) != imageSize)
+                    Damaged("position image of the wrong size");
+                record->Position.SetPosition(0);
+                records.push_back(std::move(record));
+            }
+            const int32_t current = stream.ReadI32();
+            if (current < 0 || current > count)
+                Damaged("current move out of range");
+            const bool finished = ReadFlag(stream, "finished flag out of range");
 
-        Clear();
-        // Its change empties the history once more, harmlessly.
-        initialBoard_->Assign(*initial);
-        records_ = std::move(records);
-        current_ = current;
-        finished_ = finished;
-    } catch (...) {
-        EndUpdate();
-        throw;
-    }
-    EndUpdate();
+            Clear();
+            // Its change empties the history once more, harmlessly.
+            initialBoard_->Assign(*initial);
+            records_ = std::move(records);
+            current_ = current;
+            finished_ = finished;
+        },
+        [this] { EndUpdate(); });
 }
 
 int TGameHistory::IndexOfMove(TPlayer player, int moveNo) const {

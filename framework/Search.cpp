@@ -1,5 +1,6 @@
 // The framework's search: every call through the position's virtual operations.
 #include "framework/AlphaBeta.h"
+#include "platform/core/Finally.h"
 
 int TGameBoard::FindBestMove(int depth, uint32_t maxMemory, TAbortFlag* abortFlag) {
     if (depth <= 0)
@@ -8,15 +9,8 @@ int TGameBoard::FindBestMove(int depth, uint32_t maxMemory, TAbortFlag* abortFla
         depth = MaxSearchDepth;
     BeginSearch();
     TAbortFlag ownFlag{AbortNone};
-    int result;
-    try {
-        result = Search(depth, maxMemory, abortFlag ? abortFlag : &ownFlag);
-    } catch (...) {
-        EndSearch();
-        throw;
-    }
-    EndSearch();
-    return result;
+    return WithFinally([&] { return Search(depth, maxMemory, abortFlag ? abortFlag : &ownFlag); },
+                       [this] { EndSearch(); });
 }
 
 int TGameBoard::Search(int depth, uint32_t maxMemory, TAbortFlag* abortFlag) {

@@ -1,8 +1,8 @@
 #include "apps/checkers/MainForm.h"
 
 #include "apps/checkers/Settings.h"
-#include "apps/shell/WindowFonts.h"
 #include "platform/core/Exceptions.h"
+#include "platform/gui/Fonts.h"
 #include "tools/pictures/ResourceNames.h"
 
 using namespace checkers;
@@ -43,7 +43,7 @@ TGameBoardControl* TMainForm::CreateGame(QWidget* host) {
 }
 
 void TMainForm::BindProgramEvents() {
-    checkers_->OnSquareResize = Guarded(&TMainForm::GameSquareResize);
+    checkers_->OnSquareResize = Handler(&TMainForm::GameSquareResize);
     checkers_->OnSimpleMove = [this](TCheckers*, TPosition, TPosition) {
         PlayMoveSound(pictures::kSoundSimpleMove);
     };
@@ -132,9 +132,11 @@ void TMainForm::InvertTextColour() {
 void TMainForm::BindExtraCommands() {
     auto bind = [this](const char* name, std::function<void()> execute,
                        std::function<bool()> ticked) {
-        TAction* action = Action(QString::fromLatin1(name));
-        action->OnExecute = std::move(execute);
-        action->OnUpdate = [action, ticked = std::move(ticked)] { action->setChecked(ticked()); };
+        TAction& action = BoundAction(name);
+        action.OnExecute = std::move(execute);
+        action.OnUpdate = [ticked = std::move(ticked)](TAction& self) {
+            self.setChecked(ticked());
+        };
     };
     TCheckers& game = *checkers_;
     auto toggleOption = [&game](TSelectionOption option) {

@@ -10,15 +10,7 @@
 
 #include "apps/dialogs/DialogTexts.h"
 #include "platform/gui/Application.h"
-
-QFont DialogFont() {
-    QFont font;
-    // DejaVu Sans Condensed is the installed face closest to Tahoma's width.
-    font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans Condensed"),
-                      QStringLiteral("DejaVu Sans")});
-    font.setPointSize(8);
-    return font;
-}
+#include "platform/gui/Fonts.h"
 
 QPixmap DialogPicture(const QString& name) {
     // The program's own picture first, then the one both programs share.
@@ -39,7 +31,7 @@ TDialogBase::TDialogBase(const QString& caption, QSize innerSize)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
-    setFont(DialogFont());
+    setFont(NormalFont());
     setFixedSize(innerSize);
 }
 

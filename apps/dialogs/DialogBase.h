@@ -1,6 +1,6 @@
 #pragma once
 // What the five shared dialogs have in common: a fixed border with a close box, a fixed inner
-// size, the dialog font, centring over the main window, default and cancel buttons, and the
+// size, the normal font, centring over the main window, default and cancel buttons, and the
 // pictures of the program that shows them.
 #include <QDialog>
 #include <QPixmap>
@@ -12,9 +12,6 @@ class QPushButton;
 
 // The modal results, numbered as the class library numbers them.
 enum TModalResult : int { mrNone = 0, mrOk = 1, mrCancel = 2, mrYes = 6, mrNo = 7 };
-
-// Tahoma 8 pt where it is installed, else the closest face of similar width.
-QFont DialogFont();
 
 // A picture of the running program's dialogs by name (for example "HumanWon"), from the
 // program's picture folder (DialogTexts) or else the shared pictures; an empty picture when

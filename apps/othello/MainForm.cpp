@@ -7,7 +7,7 @@
 #include "apps/othello/GameRecord.h"
 #include "apps/othello/MainConstants.h"
 #include "apps/othello/Settings.h"
-#include "apps/shell/WindowFonts.h"
+#include "platform/gui/Fonts.h"
 #include "tools/pictures/ResourceNames.h"
 
 TMainForm::TMainForm(QWidget* parent) : TMainFormBase(FlipstoneProfile(), parent) {
@@ -49,7 +49,7 @@ TGameBoardControl* TMainForm::CreateGame(QWidget* host) {
 }
 
 void TMainForm::BindProgramEvents() {
-    othello_->OnBoardChange = Guarded(&TMainForm::GameBoardChange);
+    othello_->OnBoardChange = Handler(&TMainForm::GameBoardChange);
     othello_->OnMove = [this](TOthello*, int) { GameMove(); };
     othello_->OnNullMove = [this](TOthello*) { GameNullMove(); };
     othello_->OnPositionClick = [this](TOthello*, int pos, bool& handled) {
@@ -95,8 +95,7 @@ void TMainForm::PlaceBoardExtras() {
 }
 
 void TMainForm::BindExtraCommands() {
-    connect(btnNoMove_, &QPushButton::clicked, this,
-            [this] { Application().Guard([this] { btnNoMoveClick(); }); });
+    connect(btnNoMove_, &QPushButton::clicked, this, &TMainForm::btnNoMoveClick);
 }
 
 void TMainForm::btnNoMoveClick() {

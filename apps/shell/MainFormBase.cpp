@@ -1,6 +1,7 @@
 #include "apps/shell/MainFormBase.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include <QActionGroup>
 #include <QApplication>
@@ -47,9 +48,10 @@
 #include "apps/shell/GameLog.h"
 #include "apps/shell/GameRecord.h"
 #include "apps/shell/HistoryList.h"
-#include "apps/shell/WindowFonts.h"
+#include "platform/core/Finally.h"
 #include "platform/gui/Actions.h"
 #include "platform/gui/Application.h"
+#include "platform/gui/Fonts.h"
 #include "platform/gui/MemoryStatus.h"
 #include "tools/pictures/ResourceNames.h"
 
@@ -230,13 +232,7 @@ void TMainFormBase::FormCreate() {
             &TMainFormBase::ActiveScreenFormChange);
     // TimePanel, StateInfo and HistoryTime: Qt paints every widget double-buffered already.
     firstPlayer_ = plSecond;
-    try {
-        LoadSettings();
-    } catch (...) {
-        FitToContents();
-        throw;
-    }
-    FitToContents();
+    WithFinally([&] { LoadSettings(); }, [this] { FitToContents(); });
 }
 
 void TMainFormBase::CurrentSettings(TSharedSettings& settings) {
@@ -245,13 +241,13 @@ void TMainFormBase::CurrentSettings(TSharedSettings& settings) {
     settings.Toolbar = !toolbar_->isHidden();
     // What the user chose, not the panel's visibility, which board setup changes.
     settings.ShowHistory = showHistory_;
-    settings.ShowHistoryTime = Action(QStringLiteral("HistoryShowTimes"))->isChecked();
+    settings.ShowHistoryTime = showTimes_->isChecked();
     settings.ComputerPlayer = game_->ComputerPlayer();
     settings.SearchDepth = game_->SearchDepth();
     settings.MarkSelectablePositions = game_->MarkSelectableSquares();
     settings.BoardAngle = game_->BoardAngle();
     settings.BoardSquareSize = game_->SquareSize();
-    settings.EnableSounds = Action(QStringLiteral("ControlEnableSounds"))->isChecked();
+    settings.EnableSounds = enableSounds_->isChecked();
     settings.MaxMemory = game_->MaxMemory();
     CollectExtraSettings(settings);
 }
@@ -276,14 +272,14 @@ void TMainFormBase::LoadSettings() {
     toolbar_->setVisible(settings.Toolbar);
     showHistory_ = settings.ShowHistory;
     historyPanel_->setVisible(showHistory_ && boardSetupBar_->isHidden());
-    Action(QStringLiteral("HistoryShowTimes"))->setChecked(settings.ShowHistoryTime);
+    showTimes_->setChecked(settings.ShowHistoryTime);
     // Byte properties take the low 8 bits, as the board's own setters would.
     game_->SetComputerPlayer(static_cast<uint8_t>(settings.ComputerPlayer));
     game_->SetSearchDepth(static_cast<uint8_t>(settings.SearchDepth));
     game_->SetMarkSelectableSquares(settings.MarkSelectablePositions);
     game_->SetBoardAngle(settings.BoardAngle);
     game_->SetSquareSize(settings.BoardSquareSize);
-    Action(QStringLiteral("ControlEnableSounds"))->setChecked(settings.EnableSounds);
+    enableSounds_->setChecked(settings.EnableSounds);
     game_->SetMaxMemory(settings.MaxMemory);
     ApplyExtraSettings(settings);
     if (error)
@@ -302,7 +298,7 @@ void TMainFormBase::showEvent(QShowEvent* event) {
     if (shown_ || event->spontaneous())
         return;
     shown_ = true;
-    Application().Guard([this] { FormShow(); });
+    FormShow();
 }
 
 void TMainFormBase::FormShow() {
@@ -384,7 +380,7 @@ bool TMainFormBase::FormKeyPress(int key) {
         button = enter ? btnApplyChanges_ : key == Qt::Key_Escape ? btnRevertChanges_ : nullptr;
     else if (enter)
         button = PassButton();
-    if (!button || button->isHidden() || !button->isEnabled() || !button->isVisibleTo(this))
+    if (!button || !button->isEnabled() || !button->isVisibleTo(this))
         return false;
     button->click();
     return true;
@@ -421,6 +417,13 @@ void TMainFormBase::SetFullScreen(bool value) {
 
 TAction* TMainFormBase::Action(const QString& name) const {
     return actionList_->Find(name);
+}
+
+TAction& TMainFormBase::BoundAction(const char* name) const {
+    TAction* action = Action(QString::fromLatin1(name));
+    if (!action)
+        throw std::logic_error(std::string("No action ") + name + " in the window's table");
+    return *action;
 }
 
 void TMainFormBase::LoadImages() {
@@ -470,6 +473,13 @@ void TMainFormBase::CreateActions() {
         }
         addAction(action); // shortcuts work while the menus are closed
     }
+    enableSounds_ = &BoundAction("ControlEnableSounds");
+    historyShow_ = &BoundAction("HistoryShow");
+    showTimes_ = &BoundAction("HistoryShowTimes");
+    viewToolbar_ = &BoundAction("ViewToolbar");
+    pause_ = &BoundAction("ControlPause");
+    resume_ = &BoundAction("ControlResume");
+    newGame_ = &BoundAction("GameNew");
 }
 
 void TMainFormBase::AddMenuEntries(QMenu* menu, const std::vector<TMenuEntry>& entries) {
@@ -481,7 +491,7 @@ void TMainFormBase::AddMenuEntries(QMenu* menu, const std::vector<TMenuEntry>& e
         } else if (QString::fromLatin1(entry.name) == QLatin1String(MenuSeparator)) {
             menu->addSeparator();
         } else {
-            menu->addAction(Action(QString::fromLatin1(entry.name)));
+            menu->addAction(&BoundAction(entry.name));
         }
     }
 }
@@ -514,9 +524,9 @@ void TMainFormBase::CreateToolbar() {
             toolbar_->addSeparator();
             continue;
         }
-        toolbar_->addAction(Action(QString::fromLatin1(name)));
-        if (auto* button = qobject_cast<QToolButton*>(
-                toolbar_->widgetForAction(Action(QString::fromLatin1(name))))) {
+        TAction& action = BoundAction(name);
+        toolbar_->addAction(&action);
+        if (auto* button = qobject_cast<QToolButton*>(toolbar_->widgetForAction(&action))) {
             button->setFixedSize(31, 30);
             button->setAutoRaise(true);
         }
@@ -566,10 +576,8 @@ void TMainFormBase::CreateStateLine() {
     btnPause_->setIcon(QIcon(Glyph(profile_.ResourcePrefix, pictures::kPauseGlyph)));
     btnResume_->setIcon(QIcon(Glyph(profile_.ResourcePrefix, pictures::kResumeGlyph)));
     btnResume_->hide();
-    connect(btnPause_, &QToolButton::clicked, this,
-            [this] { Action(QStringLiteral("ControlPause"))->Execute(); });
-    connect(btnResume_, &QToolButton::clicked, this,
-            [this] { Action(QStringLiteral("ControlResume"))->Execute(); });
+    connect(btnPause_, &QToolButton::clicked, pause_, &TAction::Execute);
+    connect(btnResume_, &QToolButton::clicked, resume_, &TAction::Execute);
     elapsedTime_ = new QLabel(QStringLiteral("00:00"), timePanel_);
     elapsedTime_->setObjectName(QStringLiteral("ElapsedTime"));
     elapsedTime_->setFixedWidth(47);
@@ -738,12 +746,11 @@ void TMainFormBase::TurnButtonClicked(QToolButton* button) {
 
 void TMainFormBase::BindWindowCommands() {
     auto bind = [this](const char* name, void (TMainFormBase::*execute)(),
-                       void (TMainFormBase::*update)() = nullptr) {
-        TAction* action = Action(QString::fromLatin1(name));
-        if (execute)
-            action->OnExecute = [this, execute] { (this->*execute)(); };
+                       void (TMainFormBase::*update)(TAction&) = nullptr) {
+        TAction& action = BoundAction(name);
+        action.OnExecute = [this, execute] { (this->*execute)(); };
         if (update)
-            action->OnUpdate = [this, update] { (this->*update)(); };
+            action.OnUpdate = [this, update](TAction& self) { (this->*update)(self); };
     };
     bind("ControlEnableSounds", &TMainFormBase::ControlEnableSoundsExecute);
     bind("HistoryShow", &TMainFormBase::HistoryShowExecute, &TMainFormBase::HistoryShowUpdate);
@@ -760,37 +767,34 @@ void TMainFormBase::UpdateActions() {
 
 // The move sounds read the tick.
 void TMainFormBase::ControlEnableSoundsExecute() {
-    QAction* action = Action(QStringLiteral("ControlEnableSounds"));
-    action->setChecked(!action->isChecked());
+    enableSounds_->setChecked(!enableSounds_->isChecked());
 }
 
 void TMainFormBase::HistoryShowExecute() {
     showHistory_ = !showHistory_;
     historyPanel_->setVisible(showHistory_);
-    HistoryShowUpdate();
+    historyShow_->Update();
     FitToContents();
 }
 
-void TMainFormBase::HistoryShowUpdate() {
-    QAction* action = Action(QStringLiteral("HistoryShow"));
-    action->setChecked(showHistory_);
-    action->setEnabled(boardSetupBar_->isHidden());
+void TMainFormBase::HistoryShowUpdate(TAction& action) {
+    action.setChecked(showHistory_);
+    action.setEnabled(boardSetupBar_->isHidden());
 }
 
 void TMainFormBase::HistoryShowTimesExecute() {
-    QAction* action = Action(QStringLiteral("HistoryShowTimes"));
-    action->setChecked(!action->isChecked());
+    showTimes_->setChecked(!showTimes_->isChecked());
     UpdateHistory();
 }
 
 void TMainFormBase::ViewToolbarExecute() {
     toolbar_->setVisible(toolbar_->isHidden());
-    ViewToolbarUpdate();
+    viewToolbar_->Update();
     FitToContents();
 }
 
-void TMainFormBase::ViewToolbarUpdate() {
-    Action(QStringLiteral("ViewToolbar"))->setChecked(!toolbar_->isHidden());
+void TMainFormBase::ViewToolbarUpdate(TAction& action) {
+    action.setChecked(!toolbar_->isHidden());
 }
 
 void TMainFormBase::HelpRulesExecute() {
@@ -833,8 +837,8 @@ void TMainFormBase::FitToContents() {
     setFixedSize(width, menuHeight + top + height);
 }
 
-void TMainFormBase::HistoryCopyUpdate() {
-    Action(QStringLiteral("HistoryCopy"))->setEnabled(history_->topLevelItemCount() > 0);
+void TMainFormBase::HistoryCopyUpdate(TAction& action) {
+    action.setEnabled(history_->topLevelItemCount() > 0);
 }
 
 void TMainFormBase::UpdateCaption(bool setupMode, int computerPlayer, int searchDepth) {
@@ -848,8 +852,7 @@ void TMainFormBase::UpdateStateText(bool gameOver, TPlayer winner, TPlayer turn)
 }
 
 void TMainFormBase::UpdateHistory(IHistorySource& game) {
-    UpdateHistoryList(*history_, game, profile_.Texts,
-                      Action(QStringLiteral("HistoryShowTimes"))->isChecked(), firstPlayer_);
+    UpdateHistoryList(*history_, game, profile_.Texts, showTimes_->isChecked(), firstPlayer_);
     const TPlayer first = FirstMoverOf(game);
     time1_->setText(QString::fromStdString(FormatTime(game.GetPlayerTime(first), true)));
     time2_->setText(QString::fromStdString(FormatTime(game.GetPlayerTime(Opponent(first)), true)));
@@ -880,7 +883,7 @@ void TMainFormBase::GameEnded(IGameRecordSource& game, uint8_t computerPlayer) {
         [&] { WriteGameLog(GameRecordText(profile_.RecordHeader(game), game)); },
         [](std::exception_ptr error) { Application().HandleException(error); },
         [&] { return TGameFinishDialog::Execute(game.GetWinner(), computerPlayer); },
-        [this] { Action(QStringLiteral("GameNew"))->Execute(); },
+        [this] { newGame_->Execute(); },
     });
 }
 
@@ -889,17 +892,16 @@ bool TMainFormBase::eventFilter(QObject* watched, QEvent* event) {
         ThinkIconPaint();
         return true;
     }
-    if (watched == game_ && event->type() == QEvent::Resize && game_) {
+    if (watched == game_ && event->type() == QEvent::Resize) {
         GameResize();
-        // The counter again once the board's own resize handling laid out its squares.
-        QTimer::singleShot(0, this, [this] { GameResize(); });
+        // What the program places on the board needs the squares, which the board lays out
+        // after this filter.
+        QTimer::singleShot(0, this, [this] { PlaceBoardExtras(); });
         return false;
     }
     if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
         static_cast<QWidget*>(watched)->window() == this) {
-        bool used = false;
-        Application().Guard([&] { used = FormKeyPress(static_cast<QKeyEvent*>(event)->key()); });
-        if (used)
+        if (FormKeyPress(static_cast<QKeyEvent*>(event)->key()))
             return true;
     }
     return QMainWindow::eventFilter(watched, event);
@@ -952,7 +954,7 @@ bool TMainFormBase::ShowSuggestionCommands(bool selectionIsMove) {
 }
 
 void TMainFormBase::PlayMoveSound(const char* resource) {
-    if (Action(QStringLiteral("ControlEnableSounds"))->isChecked())
+    if (enableSounds_->isChecked())
         PlaySound(QString::fromLatin1(resource));
 }
 
@@ -963,8 +965,8 @@ void TMainFormBase::StopSounds() {
 }
 
 void TMainFormBase::ApplicationEventsIdle() {
-    btnPause_->setVisible(Action(QStringLiteral("ControlPause"))->isEnabled());
-    btnResume_->setVisible(Action(QStringLiteral("ControlResume"))->isEnabled());
+    btnPause_->setVisible(pause_->isEnabled());
+    btnResume_->setVisible(resume_->isEnabled());
     IdleExtras();
 }
 
@@ -984,15 +986,13 @@ void TMainFormBase::CopyGameRecord(IGameRecordSource& game) {
 // ---- The board's events ----------------------------------------------------------------
 
 void TMainFormBase::BindGameEvents() {
-    // Errors of a handler go to the application's report, never into the event loop.
-    auto guarded = [this](void (TMainFormBase::*handler)()) { return Guarded(handler); };
-    game_->OnBoardModeChange = guarded(&TMainFormBase::GameBoardModeChange);
-    game_->OnGameEnded = guarded(&TMainFormBase::GameEndedHandler);
-    game_->OnHistoryChange = guarded(&TMainFormBase::GameHistoryChange);
-    game_->OnPlayingStateChange = guarded(&TMainFormBase::GamePlayingStateChange);
-    game_->OnSelectionChange = guarded(&TMainFormBase::GameSelectionChange);
-    game_->OnThinkEnd = guarded(&TMainFormBase::GameThinkEnd);
-    game_->OnTurnChange = guarded(&TMainFormBase::GameTurnChange);
+    game_->OnBoardModeChange = Handler(&TMainFormBase::GameBoardModeChange);
+    game_->OnGameEnded = Handler(&TMainFormBase::GameEndedHandler);
+    game_->OnHistoryChange = Handler(&TMainFormBase::GameHistoryChange);
+    game_->OnPlayingStateChange = Handler(&TMainFormBase::GamePlayingStateChange);
+    game_->OnSelectionChange = Handler(&TMainFormBase::GameSelectionChange);
+    game_->OnThinkEnd = Handler(&TMainFormBase::GameThinkEnd);
+    game_->OnTurnChange = Handler(&TMainFormBase::GameTurnChange);
     BindProgramEvents();
 }
 
@@ -1068,35 +1068,42 @@ void TMainFormBase::GamePositionClick(int pos, bool& handled) {
 
 void TMainFormBase::BindBoardCommands() {
     auto bind = [this](const char* name, std::function<void()> execute,
-                       std::function<void()> update = nullptr) {
-        TAction* action = Action(QString::fromLatin1(name));
-        action->OnExecute = std::move(execute);
+                       std::function<void(TAction&)> update = nullptr) {
+        TAction& action = BoundAction(name);
+        action.OnExecute = std::move(execute);
         if (update)
-            action->OnUpdate = std::move(update);
+            action.OnUpdate = std::move(update);
     };
-    auto enable = [this](const char* name, bool value) {
-        Action(QString::fromLatin1(name))->setEnabled(value);
+    // The rules of the commands that the board's state enables or ticks.
+    auto enabledWhen = [](std::function<bool()> enabled) {
+        return [enabled = std::move(enabled)](TAction& action) { action.setEnabled(enabled()); };
     };
-    auto tick = [this](const char* name, bool value) {
-        Action(QString::fromLatin1(name))->setChecked(value);
+    auto tickedWhen = [](std::function<bool()> ticked) {
+        return [ticked = std::move(ticked)](TAction& action) { action.setChecked(ticked()); };
+    };
+    auto rule = [this](void (TMainFormBase::*update)(TAction&)) {
+        return [this, update](TAction& action) { (this->*update)(action); };
     };
 
     bind("GameNew", [this] { GameNewExecute(); });
     bind("GameOpen", [this] { GameOpenExecute(); });
     bind("GameSave", [this] { GameSaveExecute(); });
     bind(
-        "GameSetupBoard", [this] { GameSetupBoardExecute(); }, [this] { GameSetupBoardUpdate(); });
+        "GameSetupBoard", [this] { GameSetupBoardExecute(); },
+        rule(&TMainFormBase::GameSetupBoardUpdate));
     bind("GameMemoryOptions", [this] { GameMemoryOptionsExecute(); });
     bind(
-        "ControlPause", [this] { ControlPauseExecute(); }, [this] { ControlPauseUpdate(); });
+        "ControlPause", [this] { ControlPauseExecute(); },
+        rule(&TMainFormBase::ControlPauseUpdate));
     bind(
-        "ControlResume", [this] { ControlResumeExecute(); }, [this] { ControlResumeUpdate(); });
+        "ControlResume", [this] { ControlResumeExecute(); },
+        rule(&TMainFormBase::ControlResumeUpdate));
     bind(
         "ComputerSuggest", [this] { ComputerSuggestExecute(); },
-        [this] { ComputerSuggestUpdate(); });
+        rule(&TMainFormBase::ComputerSuggestUpdate));
     bind(
         "ComputerPlayNow", [this] { ComputerPlayNowExecute(); },
-        [this] { ComputerPlayNowUpdate(); });
+        rule(&TMainFormBase::ComputerPlayNowUpdate));
     const std::pair<const char*, int> players[] = {{"ComputerPlaysNone", 0},
                                                    {"ComputerPlaysWhite", 1},
                                                    {"ComputerPlaysBlack", 2},
@@ -1104,7 +1111,7 @@ void TMainFormBase::BindBoardCommands() {
     for (auto [name, player] : players)
         bind(
             name, [this, player] { ComputerPlaysExecute(player); },
-            [this, tick, name, player] { tick(name, game_->ComputerPlayer() == player); });
+            tickedWhen([this, player] { return game_->ComputerPlayer() == player; }));
     const std::pair<const char*, int> levels[] = {
         {"LevelEasy", profile_.Texts.EasyDepth},
         {"LevelMedium", profile_.Texts.MediumDepth},
@@ -1112,69 +1119,63 @@ void TMainFormBase::BindBoardCommands() {
     for (auto [name, depth] : levels)
         bind(
             name, [this, depth] { LevelExecute(depth); },
-            [this, tick, name, depth] { tick(name, game_->SearchDepth() == depth); });
+            tickedWhen([this, depth] { return game_->SearchDepth() == depth; }));
     bind(
-        "LevelCustom", [this] { LevelCustomExecute(); },
-        [this, tick] {
+        "LevelCustom", [this] { LevelCustomExecute(); }, tickedWhen([this] {
             const int depth = game_->SearchDepth();
             const TProgramTexts& levels = profile_.Texts;
-            tick("LevelCustom", depth != levels.EasyDepth && depth != levels.MediumDepth &&
-                                    depth != levels.DifficultDepth);
-        });
+            return depth != levels.EasyDepth && depth != levels.MediumDepth &&
+                   depth != levels.DifficultDepth;
+        }));
     bind(
         "HistoryFirst", [this] { HistoryFirstExecute(); },
-        [this, enable] { enable("HistoryFirst", game_->CanUndo()); });
+        enabledWhen([this] { return game_->CanUndo(); }));
     bind(
         "HistoryBackward", [this] { HistoryBackwardExecute(); },
-        [this, enable] { enable("HistoryBackward", game_->CanUndo()); });
+        enabledWhen([this] { return game_->CanUndo(); }));
     bind(
         "HistoryFoward", [this] { HistoryFowardExecute(); },
-        [this, enable] { enable("HistoryFoward", game_->CanRedo()); });
+        enabledWhen([this] { return game_->CanRedo(); }));
     bind(
         "HistoryLast", [this] { HistoryLastExecute(); },
-        [this, enable] { enable("HistoryLast", game_->CanRedo()); });
+        enabledWhen([this] { return game_->CanRedo(); }));
     const std::pair<const char*, TPlayer> moveHere[] = {{"HistoryMoveToBlack", plSecond},
                                                         {"HistoryMoveToWhite", plFirst}};
     for (auto [name, player] : moveHere)
         bind(
-            name, [this, player] { HistoryMoveToExecute(player); },
-            [this, enable, name, player] {
-                enable(name, game_->CanGotoMove(player, SelectedHistoryRow() + 1));
-            });
+            name, [this, player] { HistoryMoveToExecute(player); }, enabledWhen([this, player] {
+                return game_->CanGotoMove(player, SelectedHistoryRow() + 1);
+            }));
     bind(
-        "HistoryCopy", [this] { HistoryCopyExecute(); }, [this] { HistoryCopyUpdate(); });
+        "HistoryCopy", [this] { HistoryCopyExecute(); }, rule(&TMainFormBase::HistoryCopyUpdate));
     const std::pair<const char*, int> sizes[] = {{"BoardSizeSmall", profile_.SquareSizes[0]},
                                                  {"BoardSizeMedium", profile_.SquareSizes[1]},
                                                  {"BoardSizeLarge", profile_.SquareSizes[2]}};
     for (auto [name, size] : sizes)
         bind(
             name, [this, size] { BoardSizeExecute(size); },
-            [this, tick, name, size] { tick(name, game_->SquareSize() == size); });
+            tickedWhen([this, size] { return game_->SquareSize() == size; }));
     const std::pair<const char*, int> angles[] = {
         {"Rotate000", 0}, {"Rotate090", 90}, {"Rotate180", 180}, {"Rotate270", 270}};
     for (auto [name, angle] : angles)
         bind(
             name, [this, angle] { RotateExecute(angle); },
-            [this, tick, name, angle] { tick(name, game_->BoardAngle() == angle); });
+            tickedWhen([this, angle] { return game_->BoardAngle() == angle; }));
     bind("RotateClockwise", [this] { RotateExecute(game_->BoardAngle() + 90); });
     bind("RotateConterClockwise", [this] { RotateExecute(game_->BoardAngle() - 90); });
     bind(
         "ViewSelectablePositions", [this] { ViewSelectablePositionsExecute(); },
-        [this, tick] { tick("ViewSelectablePositions", game_->MarkSelectableSquares()); });
+        tickedWhen([this] { return game_->MarkSelectableSquares(); }));
     bind("ViewFullScreen", [this] { ViewFullScreenExecute(); });
     bind("HelpAbout", [this] { HelpAboutExecute(); });
 
-    auto click = [this](QPushButton* button, void (TMainFormBase::*handler)()) {
-        connect(button, &QPushButton::clicked, this,
-                [this, handler] { Application().Guard([&] { (this->*handler)(); }); });
-    };
-    click(btnPlaySelection_, &TMainFormBase::btnPlaySelectionClick);
-    click(btnClearSelection_, &TMainFormBase::btnClearSelectionClick);
-    click(btnApplyChanges_, &TMainFormBase::btnApplyChangesClick);
-    click(btnRevertChanges_, &TMainFormBase::btnRevertChangesClick);
-    auto* clearBoard = findChild<QToolButton*>(QStringLiteral("btnClearBoard"));
-    connect(clearBoard, &QToolButton::clicked, this,
-            [this] { Application().Guard([this] { btnClearBoardClick(); }); });
+    connect(btnPlaySelection_, &QPushButton::clicked, this, &TMainFormBase::btnPlaySelectionClick);
+    connect(btnClearSelection_, &QPushButton::clicked, this,
+            &TMainFormBase::btnClearSelectionClick);
+    connect(btnApplyChanges_, &QPushButton::clicked, this, &TMainFormBase::btnApplyChangesClick);
+    connect(btnRevertChanges_, &QPushButton::clicked, this, &TMainFormBase::btnRevertChangesClick);
+    connect(findChild<QToolButton*>(QStringLiteral("btnClearBoard")), &QToolButton::clicked, this,
+            &TMainFormBase::btnClearBoardClick);
 }
 
 int TMainFormBase::SelectedHistoryRow() const {
@@ -1200,25 +1201,23 @@ void TMainFormBase::WithFileDialog(QFileDialog& dialog,
             game_->SetPaused(false);
         }
     };
-    try {
-        QString fileName;
-        const bool chosen = RunFileDialog(dialog, fileName);
-        // A completion list still open when the dialog was accepted would stay on screen; its
-        // owner is not always the dialog, and no other popup is open once a modal dialog ends.
-        for (QWidget* popup : QApplication::topLevelWidgets())
-            if (popup->windowType() == Qt::Popup && popup->isVisible())
-                popup->hide();
-        // Nothing activates the window again once a modal dialog is gone.
-        activateWindow();
-        if (chosen) {
-            dialog.selectFile(fileName);
-            use(fileName.toStdString());
-        }
-    } catch (...) {
-        resume();
-        throw;
-    }
-    resume();
+    WithFinally(
+        [&] {
+            QString fileName;
+            const bool chosen = RunFileDialog(dialog, fileName);
+            // A completion list still open when the dialog was accepted would stay on screen; its
+            // owner is not always the dialog, and no other popup is open once a modal dialog ends.
+            for (QWidget* popup : QApplication::topLevelWidgets())
+                if (popup->windowType() == Qt::Popup && popup->isVisible())
+                    popup->hide();
+            // Nothing activates the window again once a modal dialog is gone.
+            activateWindow();
+            if (chosen) {
+                dialog.selectFile(fileName);
+                use(fileName.toStdString());
+            }
+        },
+        [&] { resume(); });
 }
 
 void TMainFormBase::GameOpenExecute() {
@@ -1253,8 +1252,8 @@ void TMainFormBase::GameSetupBoardExecute() {
     game_->SetBoardMode(gbmSetup);
 }
 
-void TMainFormBase::GameSetupBoardUpdate() {
-    Action(QStringLiteral("GameSetupBoard"))->setEnabled(game_->BoardMode() == gbmPlay);
+void TMainFormBase::GameSetupBoardUpdate(TAction& action) {
+    action.setEnabled(game_->BoardMode() == gbmPlay);
 }
 
 void TMainFormBase::GameMemoryOptionsExecute() {
@@ -1267,42 +1266,35 @@ void TMainFormBase::ControlPauseExecute() {
     game_->SetPaused(true);
 }
 
-void TMainFormBase::ControlPauseUpdate() {
-    Action(QStringLiteral("ControlPause"))->setEnabled(game_->Playing());
+void TMainFormBase::ControlPauseUpdate(TAction& action) {
+    action.setEnabled(game_->Playing());
 }
 
 void TMainFormBase::ControlResumeExecute() {
     game_->SetPaused(false);
 }
 
-void TMainFormBase::ControlResumeUpdate() {
-    Action(QStringLiteral("ControlResume"))
-        ->setEnabled(game_->BoardMode() == gbmPlay && game_->Paused() && !game_->IsGameOver());
+void TMainFormBase::ControlResumeUpdate(TAction& action) {
+    action.setEnabled(game_->BoardMode() == gbmPlay && game_->Paused() && !game_->IsGameOver());
 }
 
 void TMainFormBase::ComputerSuggestExecute() {
     // The search runs here, in the window's thread, to its end.
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    try {
-        SelectMoveIndex(game_->SuggestMove(profile_.SuggestDepth));
-    } catch (...) {
-        QGuiApplication::restoreOverrideCursor();
-        throw;
-    }
-    QGuiApplication::restoreOverrideCursor();
+    WithFinally([&] { SelectMoveIndex(game_->SuggestMove(profile_.SuggestDepth)); },
+                [this] { QGuiApplication::restoreOverrideCursor(); });
 }
 
-void TMainFormBase::ComputerSuggestUpdate() {
-    Action(QStringLiteral("ComputerSuggest"))
-        ->setEnabled(game_->Playing() && !game_->IsComputerTurn());
+void TMainFormBase::ComputerSuggestUpdate(TAction& action) {
+    action.setEnabled(game_->Playing() && !game_->IsComputerTurn());
 }
 
 void TMainFormBase::ComputerPlayNowExecute() {
     game_->PlayNow();
 }
 
-void TMainFormBase::ComputerPlayNowUpdate() {
-    Action(QStringLiteral("ComputerPlayNow"))->setEnabled(game_->Thinking());
+void TMainFormBase::ComputerPlayNowUpdate(TAction& action) {
+    action.setEnabled(game_->Thinking());
 }
 
 void TMainFormBase::ComputerPlaysExecute(int computerPlayer) {
@@ -1387,8 +1379,5 @@ void TMainFormBase::btnRevertChangesClick() {
 void TMainFormBase::btnClearBoardClick() {
     game_->ClearBoard();
     btnBlackTurn_->setChecked(true);
-    // The buttons' width plus what the style puts around them.
-    boardSetupBar_->setFixedWidth(
-        std::max(profile_.SetupBar.width, boardSetupBar_->sizeHint().width()));
     btnWhiteTurn_->setChecked(false);
 }

@@ -154,11 +154,14 @@ protected:
     virtual uint32_t GetPieceCount(TPlayer player);
 
     TGameBoardControl& BaseGame() { return *game_; }
+    // The action of that name, to bind its handler and rule; raises for a name that the
+    // window's table does not hold.
+    TAction& BoundAction(const char* name) const;
     TBoardSource& Source() { return *source_; }
-    // A handler of a board event whose errors go to the application's report.
-    template <typename Form> auto Guarded(void (Form::*handler)()) {
+    // A board event's handler that runs an operation of the window.
+    template <typename Form> auto Handler(void (Form::*handler)()) {
         Form* form = static_cast<Form*>(this);
-        return [form, handler](auto*...) { Application().Guard([&] { (form->*handler)(); }); };
+        return [form, handler](auto*...) { (form->*handler)(); };
     }
     // The board's place on the window and the board's size: tells the window to follow.
     void GameResize();
@@ -224,30 +227,30 @@ private:
     // Commands that need no board.
     void ControlEnableSoundsExecute();
     void HistoryShowExecute();
-    void HistoryShowUpdate();
+    void HistoryShowUpdate(TAction& action);
     void HistoryShowTimesExecute();
     void ViewToolbarExecute();
-    void ViewToolbarUpdate();
+    void ViewToolbarUpdate(TAction& action);
     void HelpRulesExecute();
     void HelpHomePageExecute();
     void GameExitExecute();
-    void HistoryCopyUpdate();
+    void HistoryCopyUpdate(TAction& action);
 
     // Commands that drive the board control.
     void GameNewExecute();
     void GameOpenExecute();
     void GameSaveExecute();
     void GameSetupBoardExecute();
-    void GameSetupBoardUpdate();
+    void GameSetupBoardUpdate(TAction& action);
     void GameMemoryOptionsExecute();
     void ControlPauseExecute();
-    void ControlPauseUpdate();
+    void ControlPauseUpdate(TAction& action);
     void ControlResumeExecute();
-    void ControlResumeUpdate();
+    void ControlResumeUpdate(TAction& action);
     void ComputerSuggestExecute();
-    void ComputerSuggestUpdate();
+    void ComputerSuggestUpdate(TAction& action);
     void ComputerPlayNowExecute();
-    void ComputerPlayNowUpdate();
+    void ComputerPlayNowUpdate(TAction& action);
     void ComputerPlaysExecute(int computerPlayer); // None, player 2, player 1, Both
     void LevelExecute(int searchDepth);            // Easy, Medium, Difficult
     void LevelCustomExecute();
@@ -289,6 +292,14 @@ private:
     std::unique_ptr<TMemoryStream> setupBackup_;
 
     TActionList* actionList_ = nullptr;
+    // The actions that the window reads or runs beyond their own handlers and rules.
+    TAction* enableSounds_ = nullptr;
+    TAction* historyShow_ = nullptr;
+    TAction* showTimes_ = nullptr;
+    TAction* viewToolbar_ = nullptr;
+    TAction* pause_ = nullptr;
+    TAction* resume_ = nullptr;
+    TAction* newGame_ = nullptr;
 
     QToolBar* toolbar_ = nullptr;
     QWidget* clientPanel_ = nullptr;

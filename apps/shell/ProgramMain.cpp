@@ -7,7 +7,7 @@
 
 int RunMainWindow(int argc, char* argv[], const char* title,
                   const std::function<std::unique_ptr<QWidget>()>& createForm) {
-    QApplication app(argc, argv);
+    TApplication app(argc, argv);
     AttachVersionBlock(&ProjectVersionBlock());
     Application().SetTitle(QString::fromLatin1(title));
     // The dialogs come and go with their commands.

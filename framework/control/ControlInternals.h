@@ -7,19 +7,9 @@
 
 #include "framework/AnimationHost.h"
 #include "framework/control/GameBoardControl.h"
+#include "platform/core/Finally.h"
 #include "platform/gui/PostedMessages.h"
 #include "platform/gui/PumpingWait.h"
-
-// Runs body, then after, also when body raises.
-template <typename Body, typename After> void WithFinally(Body&& body, After&& after) {
-    try {
-        body();
-    } catch (...) {
-        after();
-        throw;
-    }
-    after();
-}
 
 // The moving piece of an animation, as the animation thread hands it over.
 struct TAnimationOverlay {

@@ -6,7 +6,6 @@
 #include "framework/control/ControlInternals.h"
 #include "platform/core/Event.h"
 #include "platform/core/RtlRandom.h"
-#include "platform/gui/ExceptionGuard.h"
 #include "platform/gui/PostedMessages.h"
 #include "platform/gui/QtRect.h"
 
@@ -621,21 +620,16 @@ bool TGameBoardControl::HandleHint(QEvent* event) {
 }
 
 bool TGameBoardControl::event(QEvent* event) {
-    try {
-        bool stale = false;
-        if (TWindowMessage* message = PostedMessageOf(event, handle_, &stale)) {
-            WndProc(*message);
-            return true;
-        }
-        if (stale)
-            return true;
-        if (event->type() == QEvent::ToolTip)
-            return HandleHint(event);
-        return QWidget::event(event);
-    } catch (...) {
-        HandleException(std::current_exception());
+    bool stale = false;
+    if (TWindowMessage* message = PostedMessageOf(event, handle_, &stale)) {
+        WndProc(*message);
         return true;
     }
+    if (stale)
+        return true;
+    if (event->type() == QEvent::ToolTip)
+        return HandleHint(event);
+    return QWidget::event(event);
 }
 
 void TGameBoardControl::resizeEvent(QResizeEvent* event) {

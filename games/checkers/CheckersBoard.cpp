@@ -7,6 +7,7 @@
 #include "framework/AlphaBeta.h"
 #include "framework/PositionTable.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/Finally.h"
 #include "platform/core/Stream.h"
 
 namespace checkers {
@@ -166,25 +167,23 @@ std::string TCheckersBoard::GetAsText() {
 
 void TCheckersBoard::SetAsText(const std::string& value) {
     BeginUpdate();
-    try {
-        bool ended = false;
-        for (int pos = 0; pos < PositionCount; ++pos) {
-            char ch = 0;
-            if (!ended && static_cast<size_t>(pos) < value.size())
-                ch = value[static_cast<size_t>(pos)];
-            ended = ended || ch == '\0';
-            uint8_t piece = ch == 'B'   ? pvRedKing
-                            : ch == 'W' ? pvWhiteKing
-                            : ch == 'b' ? pvRedMan
-                            : ch == 'w' ? pvWhiteMan
-                                        : pvEmpty;
-            SetPiece(static_cast<TPosition>(pos), piece);
-        }
-    } catch (...) {
-        EndUpdate();
-        throw;
-    }
-    EndUpdate();
+    WithFinally(
+        [&] {
+            bool ended = false;
+            for (int pos = 0; pos < PositionCount; ++pos) {
+                char ch = 0;
+                if (!ended && static_cast<size_t>(pos) < value.size())
+                    ch = value[static_cast<size_t>(pos)];
+                ended = ended || ch == '\0';
+                uint8_t piece = ch == 'B'   ? pvRedKing
+                                : ch == 'W' ? pvWhiteKing
+                                : ch == 'b' ? pvRedMan
+                                : ch == 'w' ? pvWhiteMan
+                                            : pvEmpty;
+                SetPiece(static_cast<TPosition>(pos), piece);
+            }
+        },
+        [this] { EndUpdate(); });
 }
 
 int TCheckersBoard::Evaluate() {
@@ -347,17 +346,15 @@ void TCheckersBoard::Describe(std::string& boardText, std::string& movesText) {
 
 void TCheckersBoard::Reset() {
     BeginUpdate();
-    try {
-        SetTurn(plRed);
-        for (int pos = 0; pos < PositionCount; ++pos)
-            SetPiece(static_cast<TPosition>(pos), pos <= P12   ? pvRedMan
-                                                  : pos >= P21 ? pvWhiteMan
-                                                               : pvEmpty);
-    } catch (...) {
-        EndUpdate();
-        throw;
-    }
-    EndUpdate();
+    WithFinally(
+        [&] {
+            SetTurn(plRed);
+            for (int pos = 0; pos < PositionCount; ++pos)
+                SetPiece(static_cast<TPosition>(pos), pos <= P12   ? pvRedMan
+                                                      : pos >= P21 ? pvWhiteMan
+                                                                   : pvEmpty);
+        },
+        [this] { EndUpdate(); });
 }
 
 bool TCheckersBoard::MakeMove(int index) {
@@ -392,36 +389,34 @@ bool TCheckersBoard::MoveStep(TPosition src, TPosition dst) {
         return false;
     bool promoted = false;
     inStep_ = true;
-    try {
-        TPosition jmp;
-        if (GetJumpedPosition(src, dst, jmp)) {
-            DoAttackMove(src, dst, jmp);
-            SetPiece(jmp, pvEmpty);
-        } else {
-            DoSimpleMove(src, dst);
-        }
-        const uint8_t piece = GetPiece(src);
-        if (dst <= P04 && piece == pvWhiteMan) {
-            SetPiece(dst, pvWhiteKing);
-            promoted = true;
-        } else if (dst >= P29 && piece == pvRedMan) {
-            SetPiece(dst, pvRedKing);
-            promoted = true;
-        } else {
-            SetPiece(dst, piece);
-        }
-        SetPiece(src, pvEmpty);
-        moves_.RestrictToStep(src, dst);
-        // The continuations were generated with the whole sequence's captures; the pieces
-        // taken so far are gone, and a copy-and-play must not take (and key) them again.
-        moves_.MaskCaptured((piece & 3) == plRed ? pieces_.WhitePieces : pieces_.RedPieces);
-        continueFrom_ = dst;
-        Changed();
-    } catch (...) {
-        inStep_ = false;
-        throw;
-    }
-    inStep_ = false;
+    WithFinally(
+        [&] {
+            TPosition jmp;
+            if (GetJumpedPosition(src, dst, jmp)) {
+                DoAttackMove(src, dst, jmp);
+                SetPiece(jmp, pvEmpty);
+            } else {
+                DoSimpleMove(src, dst);
+            }
+            const uint8_t piece = GetPiece(src);
+            if (dst <= P04 && piece == pvWhiteMan) {
+                SetPiece(dst, pvWhiteKing);
+                promoted = true;
+            } else if (dst >= P29 && piece == pvRedMan) {
+                SetPiece(dst, pvRedKing);
+                promoted = true;
+            } else {
+                SetPiece(dst, piece);
+            }
+            SetPiece(src, pvEmpty);
+            moves_.RestrictToStep(src, dst);
+            // The continuations were generated with the whole sequence's captures; the pieces
+            // taken so far are gone, and a copy-and-play must not take (and key) them again.
+            moves_.MaskCaptured((piece & 3) == plRed ? pieces_.WhitePieces : pieces_.RedPieces);
+            continueFrom_ = dst;
+            Changed();
+        },
+        [this] { inStep_ = false; });
     if (promoted)
         DoPromote(dst);
     return true;

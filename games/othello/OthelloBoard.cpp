@@ -10,6 +10,7 @@
 
 #include "framework/AlphaBeta.h"
 #include "framework/PositionTable.h"
+#include "platform/core/Finally.h"
 #include "platform/core/Stream.h"
 
 namespace {
@@ -183,17 +184,15 @@ std::string TOthelloBoard::GetAsText() {
 
 void TOthelloBoard::SetAsText(const std::string& value) {
     BeginUpdate();
-    try {
-        for (int pos = 0; pos < 64; ++pos) {
-            char ch =
-                static_cast<size_t>(pos) < value.size() ? value[static_cast<size_t>(pos)] : ' ';
-            SetPiece(pos, ch == 'B' ? pvBlack : ch == 'W' ? pvWhite : pvEmpty);
-        }
-    } catch (...) {
-        EndUpdate();
-        throw;
-    }
-    EndUpdate();
+    WithFinally(
+        [&] {
+            for (int pos = 0; pos < 64; ++pos) {
+                char ch =
+                    static_cast<size_t>(pos) < value.size() ? value[static_cast<size_t>(pos)] : ' ';
+                SetPiece(pos, ch == 'B' ? pvBlack : ch == 'W' ? pvWhite : pvEmpty);
+            }
+        },
+        [this] { EndUpdate(); });
 }
 
 int TOthelloBoard::Evaluate() {
@@ -334,18 +333,16 @@ void TOthelloBoard::LoadFromStream(TStream& stream) {
         throw EReadError("Invalid Othello position: disc counts do not match the board");
 
     BeginUpdate();
-    try {
-        image.SetPosition(0);
-        TGameBoard::LoadFromStream(image);
-        pieces_ = TPieces{black, white};
-        blackCount_ = blackCount;
-        whiteCount_ = whiteCount;
-        Changed();
-    } catch (...) {
-        EndUpdate();
-        throw;
-    }
-    EndUpdate();
+    WithFinally(
+        [&] {
+            image.SetPosition(0);
+            TGameBoard::LoadFromStream(image);
+            pieces_ = TPieces{black, white};
+            blackCount_ = blackCount;
+            whiteCount_ = whiteCount;
+            Changed();
+        },
+        [this] { EndUpdate(); });
 }
 
 void TOthelloBoard::Describe(std::string& boardText, std::string& movesText) {
@@ -374,19 +371,17 @@ void TOthelloBoard::Describe(std::string& boardText, std::string& movesText) {
 
 void TOthelloBoard::Reset() {
     BeginUpdate();
-    try {
-        SetTurn(plSecond);
-        for (int pos = 0; pos < 64; ++pos) {
-            uint8_t value = pos == D4 || pos == E5   ? pvWhite
-                            : pos == E4 || pos == D5 ? pvBlack
-                                                     : pvEmpty;
-            SetPiece(pos, value);
-        }
-    } catch (...) {
-        EndUpdate();
-        throw;
-    }
-    EndUpdate();
+    WithFinally(
+        [&] {
+            SetTurn(plSecond);
+            for (int pos = 0; pos < 64; ++pos) {
+                uint8_t value = pos == D4 || pos == E5   ? pvWhite
+                                : pos == E4 || pos == D5 ? pvBlack
+                                                         : pvEmpty;
+                SetPiece(pos, value);
+            }
+        },
+        [this] { EndUpdate(); });
 }
 
 bool TOthelloBoard::MakeMove(int index) {
@@ -404,21 +399,19 @@ bool TOthelloBoard::PlayPosition(int pos) {
         return false;
     DoMove(pos);
     BeginUpdate();
-    try {
-        TPlayer mover = turn_;
-        uint64_t own = mover == plFirst ? pieces_.WhitePieces : pieces_.BlackPieces;
-        uint64_t opp = mover == plFirst ? pieces_.BlackPieces : pieces_.WhitePieces;
-        ForEachFlip(pos, own, opp, [&](int q) {
-            SetPiece(q, mover);
-            DoCapture(q);
-        });
-        SetPiece(pos, mover);
-        NextTurn();
-    } catch (...) {
-        EndUpdate();
-        throw;
-    }
-    EndUpdate();
+    WithFinally(
+        [&] {
+            TPlayer mover = turn_;
+            uint64_t own = mover == plFirst ? pieces_.WhitePieces : pieces_.BlackPieces;
+            uint64_t opp = mover == plFirst ? pieces_.BlackPieces : pieces_.WhitePieces;
+            ForEachFlip(pos, own, opp, [&](int q) {
+                SetPiece(q, mover);
+                DoCapture(q);
+            });
+            SetPiece(pos, mover);
+            NextTurn();
+        },
+        [this] { EndUpdate(); });
     return true;
 }
 

@@ -43,6 +43,3 @@ private:
     bool signalled_;
     std::vector<std::pair<TSignalObserver, void*>> observers_;
 };
-
-// The critical section of the original platform: a plain mutex.
-using TCriticalSection = std::mutex;

@@ -41,7 +41,7 @@ void TAction::Execute() {
 
 void TAction::Update() {
     if (OnUpdate)
-        Application().Guard(OnUpdate);
+        Application().Guard([this] { OnUpdate(*this); });
 }
 
 TActionList::TActionList(QObject* parent) : QObject(parent) {

@@ -17,8 +17,9 @@ public:
     TAction(const QString& name, const QString& caption, QObject* parent);
 
     std::function<void()> OnExecute;
-    // The update rule: sets enabled and ticked state. Without one the action stays enabled.
-    std::function<void()> OnUpdate;
+    // The update rule: sets the enabled and ticked state of the action it is given, this one.
+    // Without one the action stays enabled.
+    std::function<void(TAction& action)> OnUpdate;
     QString Category;
 
     // "short|long": the short part is the tool tip, the long part the status text.

@@ -3,15 +3,11 @@
 #include "platform/gui/ExceptionGuard.h"
 
 #include <QAbstractEventDispatcher>
-#include <QApplication>
 #include <QEvent>
 #include <QMessageBox>
 #include <QWidget>
 
-#include "platform/core/Exceptions.h"
-
 namespace {
-TApplication* instance = nullptr;
 const char* const FormProperty = "gbFormOf";
 
 // Menus and tool tips take the focus window for a moment; they are not forms.
@@ -22,28 +18,31 @@ bool IsForm(const QWidget* window) {
 } // namespace
 
 TApplication& Application() {
-    if (!instance) {
-        Q_ASSERT(qApp);
-        instance = new TApplication;
-        QObject::connect(qApp, &QObject::destroyed, [] { instance = nullptr; });
-    }
-    return *instance;
+    auto* application = qobject_cast<TApplication*>(QCoreApplication::instance());
+    if (!application)
+        qFatal("The program's application object is a TApplication");
+    return *application;
 }
 
-TApplication::TApplication() : QObject(qApp) {
-    // Every guarded entry point, the board control's included, reports through this object.
-    SetExceptionShower(
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    // Whatever the guard catches is reported through this object.
+    SetExceptionReport(
         [this](const std::string& message) { ShowMessage(QString::fromStdString(message)); });
     QCoreApplication::setOrganizationName("QUELLWICK");
     title_ = QCoreApplication::applicationName();
-    qApp->installEventFilter(this);
+    // Neither signal comes from an event's delivery, which notify guards.
     if (auto* dispatcher = QAbstractEventDispatcher::instance())
-        connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, &TApplication::Idle);
-    connect(qApp, &QGuiApplication::applicationStateChanged, this,
+        connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this,
+                [this] { RunGuarded([this] { emit Idle(); }); });
+    connect(this, &QGuiApplication::applicationStateChanged, this,
             [this](Qt::ApplicationState state) {
                 if (state == Qt::ApplicationInactive)
-                    emit Deactivated();
+                    RunGuarded([this] { emit Deactivated(); });
             });
+}
+
+TApplication::~TApplication() {
+    SetExceptionReport(nullptr);
 }
 
 void TApplication::SetTitle(const QString& title) {
@@ -52,24 +51,30 @@ void TApplication::SetTitle(const QString& title) {
     QCoreApplication::setApplicationName(title);
 }
 
-bool TApplication::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::WindowActivate && watched->isWidgetType()) {
-        auto* widget = static_cast<QWidget*>(watched);
-        if (widget->isWindow() && IsForm(widget)) {
-            const auto form = widget->property(FormProperty).value<QPointer<QWidget>>();
-            if (form)
-                widget = form;
-        }
-        if (widget->isWindow() && IsForm(widget) && widget != activeForm_) {
-            activeForm_ = widget;
-            emit ActiveFormChanged(widget);
-        }
+bool TApplication::notify(QObject* receiver, QEvent* event) {
+    try {
+        if (event->type() == QEvent::WindowActivate)
+            WindowActivated(receiver);
+        return QApplication::notify(receiver, event);
+    } catch (...) {
+        ::HandleException(std::current_exception());
+        return true;
     }
-    return QObject::eventFilter(watched, event);
 }
 
-TApplication::~TApplication() {
-    SetExceptionShower(nullptr);
+void TApplication::WindowActivated(QObject* window) {
+    if (!window->isWidgetType())
+        return;
+    auto* widget = static_cast<QWidget*>(window);
+    if (widget->isWindow() && IsForm(widget)) {
+        const auto form = widget->property(FormProperty).value<QPointer<QWidget>>();
+        if (form)
+            widget = form;
+    }
+    if (widget->isWindow() && IsForm(widget) && widget != activeForm_) {
+        activeForm_ = widget;
+        emit ActiveFormChanged(widget);
+    }
 }
 
 void TApplication::SetFormOf(QWidget* window, QWidget* form) {

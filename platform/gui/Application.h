@@ -1,7 +1,7 @@
 #pragma once
-// The program's application object: its title, the default error report, the idle pass,
+// The program's application object: its title, the one error report, the idle pass,
 // deactivation, and which of the program's windows is the active one.
-#include <QObject>
+#include <QApplication>
 #include <QPointer>
 #include <QString>
 #include <exception>
@@ -9,9 +9,13 @@
 
 #include <QWidget>
 
-class TApplication : public QObject {
+class TApplication : public QApplication {
     Q_OBJECT
 public:
+    // Made first thing, in place of a QApplication.
+    TApplication(int& argc, char** argv);
+    ~TApplication() override;
+
     QString Title() const { return title_; }
     // Also names the per-user folders of the program (organisation "QUELLWICK").
     void SetTitle(const QString& title);
@@ -36,21 +40,19 @@ public:
     // A window that belongs to form (the board shown full screen): its activation is the form's.
     void SetFormOf(QWidget* window, QWidget* form);
 
+    // Every event's delivery: what it raises goes to HandleException and no further.
+    bool notify(QObject* receiver, QEvent* event) override;
+
 signals:
-    // The event queue has run empty. Slots must not throw: run them through Guard.
+    // The event queue has run empty. What a slot raises goes to HandleException.
     void Idle();
-    // Another application became active.
+    // Another application became active; likewise guarded.
     void Deactivated();
     // Another of the program's windows (or the main window again) became the active form.
     void ActiveFormChanged(QWidget* form);
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
-    friend TApplication& Application();
-    TApplication();
-    ~TApplication() override;
+    void WindowActivated(QObject* window);
     void ShowMessage(const QString& message);
 
     QString title_;
@@ -59,5 +61,5 @@ private:
     TMessageSink messageSink_;
 };
 
-// The one application object; needs a QApplication and lives as long as it.
+// The one application object.
 TApplication& Application();

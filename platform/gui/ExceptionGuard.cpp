@@ -1,9 +1,7 @@
 #include "platform/gui/ExceptionGuard.h"
 
+#include <cstdio>
 #include <mutex>
-
-#include <QApplication>
-#include <QMessageBox>
 
 #include "platform/core/Exceptions.h"
 
@@ -11,20 +9,13 @@ namespace {
 
 // Function-local, so that an application object made during static initialisation can
 // already install itself.
-std::mutex& ShowerMutex() {
+std::mutex& ReportMutex() {
     static std::mutex mutex;
     return mutex;
 }
-std::function<void(const std::string&)>& Shower() {
-    static std::function<void(const std::string&)> shower;
-    return shower;
-}
-
-void ShowInBox(const std::string& message) {
-    QString text = QString::fromStdString(message);
-    if (!text.isEmpty() && !text.endsWith(u'.'))
-        text += u'.';
-    QMessageBox::critical(QApplication::activeWindow(), QApplication::applicationName(), text);
+std::function<void(const std::string&)>& Report() {
+    static std::function<void(const std::string&)> report;
+    return report;
 }
 
 } // namespace
@@ -52,17 +43,17 @@ void HandleException(std::exception_ptr error) {
         return;
     } catch (...) {
     }
-    std::function<void(const std::string&)> show;
+    std::function<void(const std::string&)> report;
     {
-        std::lock_guard lock(ShowerMutex());
-        show = Shower();
+        std::lock_guard lock(ReportMutex());
+        report = Report();
     }
     const std::string message = ExceptionMessage(error);
     try {
-        if (show)
-            show(message);
+        if (report)
+            report(message);
         else
-            ShowInBox(message);
+            std::fprintf(stderr, "%s\n", message.c_str());
     } catch (...) {
         // Nothing may escape into the event loop, not even from the report itself.
     }
@@ -78,7 +69,7 @@ bool RunGuarded(const std::function<void()>& body) {
     }
 }
 
-void SetExceptionShower(std::function<void(const std::string& message)> value) {
-    std::lock_guard lock(ShowerMutex());
-    Shower() = std::move(value);
+void SetExceptionReport(std::function<void(const std::string& message)> value) {
+    std::lock_guard lock(ReportMutex());
+    Report() = std::move(value);
 }

@@ -299,7 +299,8 @@ TEST_F(DialogsTest, TextsFitTheirControls) {
     AttachVersionBlock(&ProjectVersionBlock());
     SetPhysicalMemorySource([] { return uint64_t{4} << 30; });
     const bool tahoma = QFontDatabase::families().contains("Tahoma");
-    EXPECT_EQ(QFontInfo(DialogFont()).family(), tahoma ? "Tahoma" : "DejaVu Sans Condensed");
+    EXPECT_EQ(QFontInfo(TSaveQueryDialog().font()).family(),
+              tahoma ? "Tahoma" : "DejaVu Sans Condensed");
     for (const char* title : {"Flipstone", "Hopstone"}) {
         UseProgram(title);
         std::vector<std::unique_ptr<QDialog>> dialogs;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "apps/othello/MainForm.h"
+#include "platform/gui/Application.h"
 
 namespace {
 

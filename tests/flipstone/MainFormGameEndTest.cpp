@@ -88,11 +88,11 @@ TEST_F(GameEnd, CopyPutsTheRecordOnTheClipboard) {
 TEST_F(GameEnd, PauseAndResumeButtonsFollowTheirCommands) {
     int pauses = 0;
     form.Action("ControlPause")->OnExecute = [&] { ++pauses; };
-    form.Action("ControlPause")->OnUpdate = [&] {
-        form.Action("ControlPause")->setEnabled(pauses == 0);
+    form.Action("ControlPause")->OnUpdate = [&](TAction& action) {
+        action.setEnabled(pauses == 0);
     };
-    form.Action("ControlResume")->OnUpdate = [&] {
-        form.Action("ControlResume")->setEnabled(pauses > 0);
+    form.Action("ControlResume")->OnUpdate = [&](TAction& action) {
+        action.setEnabled(pauses > 0);
     };
     auto* pause = form.findChild<QToolButton*>("btnPause");
     auto* resume = form.findChild<QToolButton*>("btnResume");

@@ -11,6 +11,7 @@
 
 #include "apps/othello/HelpAddresses.h"
 #include "apps/othello/MainForm.h"
+#include "platform/gui/Application.h"
 #include "tests/shell/support/gui/WindowTesting.h"
 
 TEST(MainFormLayout, MenusHoldTheirCommandsInOrder) {

@@ -8,7 +8,7 @@
 #include <QToolTip>
 
 #include "platform/core/TickSource.h"
-#include "platform/gui/ExceptionGuard.h"
+#include "platform/gui/Application.h"
 #include "platform/gui/PostedMessages.h"
 #include "tests/framework/support/gui/ControlTesting.h"
 #include "tests/framework/support/gui/GridControl.h"
@@ -452,7 +452,8 @@ TEST_F(BoardControlTest, HintShowsTheSquaresInfoTip) {
 
 TEST_F(BoardControlTest, AnExceptionInAnEventHandlerIsShownAndGoesNoFurther) {
     std::vector<std::string> shown;
-    SetExceptionShower([&](const std::string& message) { shown.push_back(message); });
+    Application().SetMessageSink(
+        [&](const QString&, const QString& message) { shown.push_back(message.toStdString()); });
     ShowAndSettle();
     control.OnBoardChange = [](TGameBoardControl*) { throw Exception("Handler failed"); };
     control.OnTurnChange = [](TGameBoardControl*) { throw EAbort(); };
@@ -460,5 +461,5 @@ TEST_F(BoardControlTest, AnExceptionInAnEventHandlerIsShownAndGoesNoFurther) {
     control.SetBoardMode(gbmPlay);
     DeliverPostedMessages();
     EXPECT_EQ(shown, std::vector<std::string>{"Handler failed"});
-    SetExceptionShower(nullptr);
+    Application().SetMessageSink(nullptr);
 }

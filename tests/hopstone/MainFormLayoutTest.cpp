@@ -9,6 +9,7 @@
 #include <QTreeWidget>
 
 #include "apps/checkers/MainForm.h"
+#include "platform/gui/Application.h"
 #include "tests/shell/support/gui/WindowTesting.h"
 
 using namespace checkers;

@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <utility>
 
 #include "platform/core/Exceptions.h"
 #include "platform/gui/Actions.h"
@@ -73,6 +74,28 @@ TEST_F(AppPlatformTest, DefaultErrorHandlerShowsTheMessageAndSwallowsTheSilentAb
     EXPECT_EQ(QCoreApplication::applicationName(), "Flipstone");
 }
 
+// Queued calls and timers arrive through event delivery, the idle pass does not; an error
+// in any of them is reported once, and the loop runs on.
+TEST_F(AppPlatformTest, ErrorsOfQueuedCallsTimersAndTheIdlePassAreReportedOnceAndTheLoopRunsOn) {
+    QObject receiver;
+    QMetaObject::invokeMethod(
+        &receiver, [] { throw EReadError("Queued call failed"); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        &receiver, [] { throw EAbort(); }, Qt::QueuedConnection);
+    QTimer::singleShot(0, &receiver, [] { throw std::runtime_error("Timer failed"); });
+    bool idleFailed = false;
+    QObject::connect(&Application(), &TApplication::Idle, &receiver, [&] {
+        if (!std::exchange(idleFailed, true))
+            throw std::runtime_error("Idle pass failed");
+    });
+    bool ranOn = false;
+    QTimer::singleShot(20, &receiver, [&] { ranOn = true; });
+    ASSERT_TRUE(WaitFor([&] { return ranOn; }));
+    messages.sort();
+    EXPECT_EQ(messages, QStringList({"Flipstone: Idle pass failed", "Flipstone: Queued call failed",
+                                     "Flipstone: Timer failed"}));
+}
+
 TEST_F(AppPlatformTest, ActiveFormFollowsWindowsButNotMenus) {
     QList<QWidget*> changes;
     auto connection = QObject::connect(&Application(), &TApplication::ActiveFormChanged,
@@ -124,9 +147,9 @@ TEST_F(AppPlatformTest, ActionsKeepTheirTickAndRunUpdateRulesAtIdleAndWhenAMenuO
     EXPECT_EQ(pause->statusTip(), "Pauses the game");
     int updates = 0;
     bool playing = false;
-    pause->OnUpdate = [&] {
+    pause->OnUpdate = [&](TAction& action) {
         ++updates;
-        pause->setEnabled(playing);
+        action.setEnabled(playing);
     };
     playing = true;
     ASSERT_TRUE(WaitFor([&] { return updates > 0; })); // an idle pass

@@ -4,6 +4,7 @@
 
 #include "platform/core/Event.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/Finally.h"
 #include "platform/core/Stream.h"
 
 TEST(EventTest, ManualResetStaysSignalledUntilReset) {
@@ -28,6 +29,23 @@ TEST(EventTest, WaitWithoutLimitIsReleasedByAnotherThread) {
     EXPECT_EQ(event.WaitFor(INFINITE), WAIT_OBJECT_0);
     setter.join();
     EXPECT_FALSE(event.IsSet());
+}
+
+TEST(FinallyTest, TheFinalStepRunsOnceAfterTheBodyAndTheBodysErrorGoesOn) {
+    int finals = 0;
+    EXPECT_EQ(WithFinally([] { return 7; }, [&] { ++finals; }), 7);
+    EXPECT_EQ(finals, 1);
+    EXPECT_THROW(WithFinally([] { throw EReadError("Stream read error"); }, [&] { ++finals; }),
+                 EReadError);
+    EXPECT_EQ(finals, 2);
+    // A final step that raises (an EndUpdate's change event) is not run a second time.
+    EXPECT_THROW(WithFinally([] {},
+                             [&] {
+                                 ++finals;
+                                 throw EAbort();
+                             }),
+                 EAbort);
+    EXPECT_EQ(finals, 3);
 }
 
 TEST(StreamTest, LittleEndianFieldsRoundTrip) {

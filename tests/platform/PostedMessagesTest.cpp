@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "platform/core/Exceptions.h"
+#include "platform/gui/Application.h"
 #include "platform/gui/ExceptionGuard.h"
 #include "platform/gui/PostedMessages.h"
 
@@ -85,11 +86,12 @@ TEST_F(PostedMessagesTest, GoneAndEarlierWindowsReachNobody) {
 
 TEST_F(PostedMessagesTest, GuardShowsErrorsAndSwallowsTheSilentAbort) {
     std::vector<std::string> shown;
-    SetExceptionShower([&](const std::string& message) { shown.push_back(message); });
+    Application().SetMessageSink(
+        [&](const QString&, const QString& message) { shown.push_back(message.toStdString()); });
     EXPECT_TRUE(RunGuarded([] {}));
     EXPECT_FALSE(RunGuarded([] { throw EReadError("Stream read error"); }));
     EXPECT_FALSE(RunGuarded([] { throw EAbort(); }));
     EXPECT_FALSE(RunGuarded([] { throw 42; }));
     EXPECT_EQ(shown, (std::vector<std::string>{"Stream read error", "Unknown error"}));
-    SetExceptionShower(nullptr);
+    Application().SetMessageSink(nullptr);
 }

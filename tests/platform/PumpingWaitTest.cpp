@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <thread>
 
+#include "platform/gui/Application.h"
 #include "platform/gui/PumpingWait.h"
 
 namespace {

@@ -94,7 +94,9 @@ public:
 
 class TGridForm : public TMainFormBase {
 public:
-    TGridForm() : TMainFormBase(GridProfile()) { Build(); }
+    explicit TGridForm(const TProgramProfile& profile = GridProfile()) : TMainFormBase(profile) {
+        Build();
+    }
 
     TSuggestingGrid* grid = nullptr;
     std::vector<int> selected;
@@ -173,6 +175,19 @@ TEST_F(ShellWindow, TheDialogsShowTheProfilesTexts) {
     TGameFinishDialog dialog;
     dialog.ShowResult(2, 0);
     EXPECT_EQ(dialog.Description1->text(), "Blue Player Won!");
+}
+
+// A menu, the tool bar or a binding that names an action the table lacks would leave its
+// entry without a command; the window refuses to be built instead.
+TEST(ShellWindowBuild, AnEntryNamingNoActionIsRefusedWithItsName) {
+    TProgramProfile profile = GridProfile();
+    profile.ViewMenu = {{"ViewToolbars"}};
+    try {
+        TGridForm form(profile);
+        ADD_FAILURE() << "built";
+    } catch (const std::logic_error& error) {
+        EXPECT_NE(std::string(error.what()).find("ViewToolbars"), std::string::npos);
+    }
 }
 
 TEST_F(ShellWindow, MenusTakeTheProgramsControlAndViewEntriesAndItsExtraActions) {

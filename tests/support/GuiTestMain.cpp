@@ -2,10 +2,10 @@
 // and outlives the last one.
 #include <gtest/gtest.h>
 
-#include <QApplication>
+#include "platform/gui/Application.h"
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
-    QApplication application(argc, argv);
+    TApplication application(argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -4,6 +4,7 @@
 
 #include "games/checkers/control/CheckersBehaviour.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/Finally.h"
 #include "tools/pictures/ResourceNames.h"
 
 namespace checkers {
@@ -241,13 +242,8 @@ bool TCheckers::UpdatePiecesImages() {
         piecesSize_ = 0;
         auto onChange = std::move(piecesBitmap_.OnChange);
         piecesBitmap_.OnChange = nullptr;
-        try {
-            SetPieceImages(piecesBitmap_.Graphic(), 1, 4);
-        } catch (...) {
-            piecesBitmap_.OnChange = std::move(onChange);
-            throw;
-        }
-        piecesBitmap_.OnChange = std::move(onChange);
+        WithFinally([&] { SetPieceImages(piecesBitmap_.Graphic(), 1, 4); },
+                    [&] { piecesBitmap_.OnChange = std::move(onChange); });
         return true;
     }
     const auto s = static_cast<unsigned>(SquareSize());

@@ -7,6 +7,7 @@
 
 #include "games/othello/control/OthelloBehaviour.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/Finally.h"
 #include "tools/pictures/ResourceNames.h"
 
 int OthelloPiecesSizeFor(int squareSize) {
@@ -298,13 +299,8 @@ bool TOthello::UpdatePiecesImages() {
     if (piecesBitmap_.HasGraphic()) {
         piecesSize_ = 0;
         piecesNotify_ = false;
-        try {
-            SetPieceImages(piecesBitmap_.Graphic(), 1, 2);
-        } catch (...) {
-            piecesNotify_ = true;
-            throw;
-        }
-        piecesNotify_ = true;
+        WithFinally([&] { SetPieceImages(piecesBitmap_.Graphic(), 1, 2); },
+                    [this] { piecesNotify_ = true; });
         return true;
     }
     const int n = OthelloPiecesSizeFor(SquareSize());

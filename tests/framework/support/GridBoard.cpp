@@ -1,6 +1,7 @@
 #include "tests/framework/support/GridBoard.h"
 
 #include "framework/PositionTable.h"
+#include "platform/core/Finally.h"
 #include "platform/core/Stream.h"
 
 namespace {
@@ -19,13 +20,7 @@ constexpr int64_t SideKey = 0x5DEECE66DLL;
 // Runs body with the board's change notification held; it fires once at the end.
 template <typename Body> void Bracketed(TGameBoard& board, Body&& body) {
     board.BeginUpdate();
-    try {
-        body();
-    } catch (...) {
-        board.EndUpdate();
-        throw;
-    }
-    board.EndUpdate();
+    WithFinally([&] { body(); }, [&] { board.EndUpdate(); });
 }
 
 } // namespace

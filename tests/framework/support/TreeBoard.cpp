@@ -1,6 +1,7 @@
 #include "tests/framework/support/TreeBoard.h"
 
 #include "platform/core/Exceptions.h"
+#include "platform/core/Finally.h"
 #include "platform/core/Stream.h"
 
 uint64_t MixKey(uint64_t value) {
@@ -136,17 +137,15 @@ void TTreeBoard::SaveToStream(TStream& stream) {
 
 void TTreeBoard::LoadFromStream(TStream& stream) {
     BeginUpdate();
-    try {
-        TGameBoard::LoadFromStream(stream);
-        int64_t node = stream.ReadI64();
-        if (!tree_.IsGenerated() && (node < 0 || node >= tree_.Size()))
-            throw EReadError("No such node");
-        node_ = node;
-    } catch (...) {
-        EndUpdate();
-        throw;
-    }
-    EndUpdate();
+    WithFinally(
+        [&] {
+            TGameBoard::LoadFromStream(stream);
+            int64_t node = stream.ReadI64();
+            if (!tree_.IsGenerated() && (node < 0 || node >= tree_.Size()))
+                throw EReadError("No such node");
+            node_ = node;
+        },
+        [this] { EndUpdate(); });
 }
 
 void TTreeBoard::Describe(std::string& boardText, std::string& movesText) {

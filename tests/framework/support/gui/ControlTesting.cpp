@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/control/GameBoardControl.h"
+#include "platform/gui/Application.h"
 
 TEventLog::TEventLog(TGameBoardControl& c) {
     const auto hook = [this](TNotifyEvent& event, const char* name) {

@@ -1,4 +1,4 @@
-#include "apps/shell/WindowFonts.h"
+#include "platform/gui/Fonts.h"
 
 #include <QFontDatabase>
 #include <QStringList>
