@@ -122,15 +122,17 @@ private:
     // The search asks for the entries in order: the last entry read, as the targets from it on.
     int cursorIndex_ = 0;
     uint64_t cursorBits_ = 0;
-    // The position and turned discs of move i, where bit i of childrenKnown_ is set: worked
-    // out by PrefetchChild for the child's key, then taken by CopyAndPlay. Valid while the
-    // move list is.
+    // The position, turned discs and key of the child of move i, where bit i of childrenKnown_
+    // is set: worked out by PrefetchChild, then taken by CopyAndPlay. Valid while the move
+    // list is.
     uint64_t childFlips_[64];
+    uint64_t childKeys_[64];
     uint8_t childPos_[64];
     uint64_t childrenKnown_ = 0;
-    // False for a pass; else the placement of move index and the discs it turns, kept for
-    // CopyAndPlay when remember is set.
-    [[gnu::always_inline]] bool Placement(int index, int& pos, uint64_t& flipped, bool remember);
+    // The child's key of move index; false for a pass, else also its placement and the discs
+    // it turns. All three are kept for CopyAndPlay when remember is set.
+    [[gnu::always_inline]] bool Placement(int index, int& pos, uint64_t& flipped, uint64_t& key,
+                                          bool remember);
     uint8_t blackCount_ = 0;
     uint8_t whiteCount_ = 0;
     int64_t hashKey_ = 0;
@@ -179,23 +181,28 @@ inline TOthelloMove TOthelloBoard::MoveAt(int index) {
     return TOthelloMove::Placement(std::countr_zero(bits));
 }
 
-inline bool TOthelloBoard::Placement(int index, int& pos, uint64_t& flipped, bool remember) {
+inline bool TOthelloBoard::Placement(int index, int& pos, uint64_t& flipped, uint64_t& key,
+                                     bool remember) {
     GenerateMoves();
     const uint64_t bit = index >= 0 && index < 64 ? PositionBit(index) : 0;
     if ((childrenKnown_ & bit) != 0) {
         pos = childPos_[index];
         flipped = childFlips_[index];
+        key = childKeys_[index];
         return true;
     }
+    key = static_cast<uint64_t>(hashKey_) ^ SideKey;
     const TOthelloMove move = MoveAt(index);
     if (move.IsNull())
         return false;
     pos = move.Pos;
     flipped = turn_ == plFirst ? FlippedBy(pos, pieces_.WhitePieces, pieces_.BlackPieces)
                                : FlippedBy(pos, pieces_.BlackPieces, pieces_.WhitePieces);
+    key ^= othello_detail::HashKeyTable[2 * pos + turn_ - 1] ^ othello_detail::FlipKeyOf(flipped);
     if (remember) {
         childPos_[index] = static_cast<uint8_t>(pos);
         childFlips_[index] = flipped;
+        childKeys_[index] = key;
         childrenKnown_ |= bit;
     }
     return true;
@@ -210,19 +217,16 @@ inline void TOthelloBoard::CopyAndPlay(TGameBoard& sourceBoard, int index) {
     int whiteCount = source.whiteCount_;
     TPlayer mover = source.turn_;
     turn_ = Opponent(mover);
-    uint64_t key = static_cast<uint64_t>(source.hashKey_) ^ SideKey;
 
     int pos;
-    uint64_t flipped;
-    if (source.Placement(index, pos, flipped, false)) {
+    uint64_t flipped, key;
+    if (source.Placement(index, pos, flipped, key, false)) {
         bool white = mover == plFirst;
         uint64_t own = white ? pieces.WhitePieces : pieces.BlackPieces;
         uint64_t opp = white ? pieces.BlackPieces : pieces.WhitePieces;
         own |= PositionBit(pos) | flipped;
         opp &= ~flipped;
         pieces = white ? TPieces{opp, own} : TPieces{own, opp};
-        key ^= othello_detail::HashKeyTable[2 * pos + mover - 1];
-        key ^= othello_detail::FlipKeyOf(flipped);
         int n = std::popcount(flipped);
         blackCount += white ? -n : n + 1;
         whiteCount += white ? n + 1 : -n;
@@ -235,11 +239,8 @@ inline void TOthelloBoard::CopyAndPlay(TGameBoard& sourceBoard, int index) {
 }
 
 inline void TOthelloBoard::PrefetchChild(const TPositionTable& table, int index) {
-    uint64_t key = static_cast<uint64_t>(hashKey_) ^ SideKey;
     int pos;
-    uint64_t flipped;
-    if (Placement(index, pos, flipped, true))
-        key ^=
-            othello_detail::HashKeyTable[2 * pos + turn_ - 1] ^ othello_detail::FlipKeyOf(flipped);
+    uint64_t flipped, key;
+    Placement(index, pos, flipped, key, true);
     table.Prefetch(static_cast<int64_t>(key));
 }
