@@ -12,16 +12,21 @@
 
 namespace checkers {
 
+namespace checkers_detail {
+uint64_t HashKeyTable[HashKeyCount];
+} // namespace checkers_detail
+
 namespace {
 
-uint64_t HashKeys[HashKeyCount];
+using checkers_detail::HashKeyTable;
+using checkers_detail::KeyOf;
 
 // The unit's initialisation: the keys first, then the one position table of the game.
 // Every position's constructor touches it, so it has run before any position exists.
 struct TCheckersUnit {
     std::unique_ptr<TPositionTable> PositionTable;
     TCheckersUnit() {
-        InitHashKeys(HashKeys, HashKeyCount);
+        InitHashKeys(HashKeyTable, HashKeyCount);
         PositionTable = std::make_unique<TPositionTable>();
     }
 };
@@ -51,10 +56,6 @@ int MenValue(uint32_t men, const std::array<int, PositionCount>& values) {
     return sum;
 }
 
-uint64_t KeyOf(int pos, int kind) {
-    return HashKeys[4 * pos + kind];
-}
-
 uint32_t ReadLE32(const uint8_t* bytes) {
     return uint32_t{bytes[0]} | uint32_t{bytes[1]} << 8 | uint32_t{bytes[2]} << 16 |
            uint32_t{bytes[3]} << 24;
@@ -68,7 +69,7 @@ uint32_t ReadLE32(const uint8_t* bytes) {
 
 const uint64_t* CheckersHashKeys() {
     Unit();
-    return HashKeys;
+    return HashKeyTable;
 }
 
 TCheckersBoard::TCheckersBoard() {
@@ -99,12 +100,6 @@ void TCheckersBoard::SetPiece(TPosition pos, uint8_t value) {
     if (value == pvRedKing || value == pvWhiteKing)
         pieces_.Kings |= bit;
     Changed();
-}
-
-const TMoveList& TCheckersBoard::GetMoves() {
-    if (!movesValid_)
-        GenerateMoves();
-    return moves_;
 }
 
 uint32_t TCheckersBoard::PendingContinue() const {
@@ -198,70 +193,6 @@ int TCheckersBoard::Evaluate() {
 
 TPositionTable& TCheckersBoard::GetPositionTable() {
     return *Unit().PositionTable;
-}
-
-namespace {
-
-// Plays move of the side that is not toMove on pieces and returns the key after it; the
-// search's copies and the keys of its prefetches both come from here, inlined into both:
-// a call for every copy costs the game's perft a tenth of its speed.
-[[gnu::always_inline]] inline uint64_t Play(TPieces& pieces, TPlayer toMove, uint64_t key,
-                                            const TCheckersMove& move) {
-    key ^= SideKey;
-    const TPosition from = move.First(), to = move.Last();
-    const uint32_t fromBit = PositionBit(from), toBit = PositionBit(to);
-    const bool redMoved = toMove == plWhite;
-    uint32_t& mover = redMoved ? pieces.RedPieces : pieces.WhitePieces;
-    uint32_t& taken = redMoved ? pieces.WhitePieces : pieces.RedPieces;
-    const int moverMan = redMoved ? hkRedMan : hkWhiteMan,
-              moverKing = redMoved ? hkRedKing : hkWhiteKing;
-    const int takenMan = redMoved ? hkWhiteMan : hkRedMan,
-              takenKing = redMoved ? hkWhiteKing : hkRedKing;
-
-    // A king may end its capture on the square it started from: clear first, then set.
-    mover = (mover & ~fromBit) | toBit;
-    if ((pieces.Kings & fromBit) != 0) {
-        pieces.Kings = (pieces.Kings & ~fromBit) | toBit;
-        key ^= KeyOf(from, moverKing) ^ KeyOf(to, moverKing);
-    } else if ((toBit & (redMoved ? RedCrownRow : WhiteCrownRow)) != 0) {
-        pieces.Kings |= toBit;
-        key ^= KeyOf(from, moverMan) ^ KeyOf(to, moverKing);
-    } else {
-        key ^= KeyOf(from, moverMan) ^ KeyOf(to, moverMan);
-    }
-    for (uint32_t captured = move.Captured; captured != 0; captured &= captured - 1) {
-        const uint32_t bit = captured & (0u - captured);
-        const TPosition pos = LowestPosition(bit);
-        taken &= ~bit;
-        if ((pieces.Kings & bit) != 0) {
-            pieces.Kings &= ~bit;
-            key ^= KeyOf(pos, takenKing);
-        } else {
-            key ^= KeyOf(pos, takenMan);
-        }
-    }
-    return key;
-}
-
-} // namespace
-
-void TCheckersBoard::PrefetchChild(const TPositionTable& table, int index) {
-    TPieces pieces = pieces_;
-    const uint64_t key =
-        Play(pieces, Opponent(turn_), static_cast<uint64_t>(hashKey_), GetMoves()[index]);
-    table.Prefetch(static_cast<int64_t>(key));
-}
-
-void TCheckersBoard::CopyAndPlay(TGameBoard& source, int index) {
-    auto& parent = static_cast<TCheckersBoard&>(source);
-    const TCheckersMove& move = parent.GetMoves()[index];
-    movesValid_ = false;
-    simpleCount_ = UnknownCount;
-    pieces_ = parent.pieces_;
-    turn_ = Opponent(parent.turn_);
-    hashKey_ =
-        static_cast<int64_t>(Play(pieces_, turn_, static_cast<uint64_t>(parent.hashKey_), move));
-    assert(PiecesConsistent());
 }
 
 void TCheckersBoard::BeginSearch() {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "framework/GameBoard.h"
+#include "framework/PositionTable.h"
 #include "games/checkers/CheckersMoveList.h"
 
 namespace checkers {
@@ -39,6 +40,15 @@ constexpr int HashKeyCount = 128;
 // The game's 128 keys, filled once before the first Checkers position exists.
 const uint64_t* CheckersHashKeys();
 
+namespace checkers_detail {
+// The keys behind CheckersHashKeys: the copies read them directly, as no position exists
+// before they are filled.
+extern uint64_t HashKeyTable[HashKeyCount];
+inline uint64_t KeyOf(int pos, int kind) {
+    return HashKeyTable[4 * pos + kind];
+}
+} // namespace checkers_detail
+
 // Bytes of the stream image: Turn, RedPieces, WhitePieces, Kings, ContinueFrom.
 constexpr int CheckersImageSize = 17;
 
@@ -52,7 +62,11 @@ public:
     // Any value other than 1, 2, 5, 6 empties the square.
     void SetPiece(TPosition pos, uint8_t value);
     // The legal moves, or the continuations of a capture in progress.
-    const TMoveList& GetMoves();
+    const TMoveList& GetMoves() {
+        if (!movesValid_)
+            GenerateMoves();
+        return moves_;
+    }
 
     uint32_t RedPieces() const { return pieces_.RedPieces; }
     uint32_t WhitePieces() const { return pieces_.WhitePieces; }
@@ -86,7 +100,7 @@ public:
     int64_t GetHashKey() override { return hashKey_; }
     int Evaluate() override;
     TPositionTable& GetPositionTable() override;
-    void CopyAndPlay(TGameBoard& source, int index) override;
+    [[gnu::always_inline]] void CopyAndPlay(TGameBoard& source, int index) override;
     void PrefetchChild(const TPositionTable& table, int index) override;
     void BeginSearch() override;
     // The framework's search on this class itself: no virtual call inside the tree.
@@ -140,5 +154,70 @@ private:
                (pieces_.Kings & ~(pieces_.RedPieces | pieces_.WhitePieces)) == 0;
     }
 };
+
+// The copy-make path of the search and of perft, inline so that their loops over a position's
+// children hold no call.
+namespace checkers_detail {
+
+// Plays move of the side that is not toMove on pieces and returns the key after it; the
+// search's copies and the keys of its prefetches both come from here, inlined into both.
+[[gnu::always_inline]] inline uint64_t Play(TPieces& pieces, TPlayer toMove, uint64_t key,
+                                            const TCheckersMove& move) {
+    key ^= SideKey;
+    const TPosition from = move.First(), to = move.Last();
+    const uint32_t fromBit = PositionBit(from), toBit = PositionBit(to);
+    const bool redMoved = toMove == plWhite;
+    uint32_t& mover = redMoved ? pieces.RedPieces : pieces.WhitePieces;
+    uint32_t& taken = redMoved ? pieces.WhitePieces : pieces.RedPieces;
+    const int moverMan = redMoved ? hkRedMan : hkWhiteMan,
+              moverKing = redMoved ? hkRedKing : hkWhiteKing;
+    const int takenMan = redMoved ? hkWhiteMan : hkRedMan,
+              takenKing = redMoved ? hkWhiteKing : hkRedKing;
+
+    // A king may end its capture on the square it started from: clear first, then set.
+    mover = (mover & ~fromBit) | toBit;
+    if ((pieces.Kings & fromBit) != 0) {
+        pieces.Kings = (pieces.Kings & ~fromBit) | toBit;
+        key ^= KeyOf(from, moverKing) ^ KeyOf(to, moverKing);
+    } else if ((toBit & (redMoved ? RedCrownRow : WhiteCrownRow)) != 0) {
+        pieces.Kings |= toBit;
+        key ^= KeyOf(from, moverMan) ^ KeyOf(to, moverKing);
+    } else {
+        key ^= KeyOf(from, moverMan) ^ KeyOf(to, moverMan);
+    }
+    for (uint32_t captured = move.Captured; captured != 0; captured &= captured - 1) {
+        const uint32_t bit = captured & (0u - captured);
+        const TPosition pos = LowestPosition(bit);
+        taken &= ~bit;
+        if ((pieces.Kings & bit) != 0) {
+            pieces.Kings &= ~bit;
+            key ^= KeyOf(pos, takenKing);
+        } else {
+            key ^= KeyOf(pos, takenMan);
+        }
+    }
+    return key;
+}
+
+} // namespace checkers_detail
+
+inline void TCheckersBoard::PrefetchChild(const TPositionTable& table, int index) {
+    TPieces pieces = pieces_;
+    const uint64_t key = checkers_detail::Play(pieces, Opponent(turn_),
+                                               static_cast<uint64_t>(hashKey_), GetMoves()[index]);
+    table.Prefetch(static_cast<int64_t>(key));
+}
+
+inline void TCheckersBoard::CopyAndPlay(TGameBoard& source, int index) {
+    auto& parent = static_cast<TCheckersBoard&>(source);
+    const TCheckersMove& move = parent.GetMoves()[index];
+    movesValid_ = false;
+    simpleCount_ = UnknownCount;
+    pieces_ = parent.pieces_;
+    turn_ = Opponent(parent.turn_);
+    hashKey_ = static_cast<int64_t>(
+        checkers_detail::Play(pieces_, turn_, static_cast<uint64_t>(parent.hashKey_), move));
+    assert(PiecesConsistent());
+}
 
 } // namespace checkers

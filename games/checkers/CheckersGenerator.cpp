@@ -93,15 +93,15 @@ private:
         }
     }
 
-    // landings are the empty squares reached by one group of first jumps.
-    void AddFirstJumps(uint32_t landings, int delta, uint32_t opponent, uint32_t empty) {
+    // landings are the empty squares reached by one group of first jumps; the source lies
+    // delta positions before each, the jumped square overToLand before it.
+    void AddFirstJumps(uint32_t landings, int delta, int overToLand, uint32_t opponent,
+                       uint32_t empty) {
         for (; landings != 0; landings &= landings - 1) {
             TPosition to = LowestPosition(landings);
             TPosition from = static_cast<TPosition>(to - delta);
             const uint32_t toBit = PositionBit(to);
-            uint32_t overBit = 0;
-            for (const TJump& jump : JumpTable[from])
-                overBit |= jump.Land == toBit ? jump.Over : 0;
+            const uint32_t overBit = PositionBit(to - overToLand);
             move_.Count = 2;
             move_.Path[0] = from;
             move_.Path[1] = to;
@@ -114,24 +114,24 @@ private:
         direction_ = direction;
         const uint32_t even = pieces & EvenRows, odd = pieces & OddRows;
         if (direction >= 0) {
-            AddFirstJumps((((even >> 4) & OddRows & opponent) >> 3) & EvenRows & empty, 7, opponent,
-                          empty);
-            AddFirstJumps((((even >> 5) & OddRows & opponent) >> 4) & EvenRows & empty, 9, opponent,
-                          empty);
-            AddFirstJumps((((odd >> 3) & EvenRows & opponent) >> 4) & OddRows & empty, 7, opponent,
-                          empty);
-            AddFirstJumps((((odd >> 4) & EvenRows & opponent) >> 5) & OddRows & empty, 9, opponent,
-                          empty);
+            AddFirstJumps((((even >> 4) & OddRows & opponent) >> 3) & EvenRows & empty, 7, 3,
+                          opponent, empty);
+            AddFirstJumps((((even >> 5) & OddRows & opponent) >> 4) & EvenRows & empty, 9, 4,
+                          opponent, empty);
+            AddFirstJumps((((odd >> 3) & EvenRows & opponent) >> 4) & OddRows & empty, 7, 4,
+                          opponent, empty);
+            AddFirstJumps((((odd >> 4) & EvenRows & opponent) >> 5) & OddRows & empty, 9, 5,
+                          opponent, empty);
         }
         if (direction <= 0) {
-            AddFirstJumps((((even << 4) & OddRows & opponent) << 5) & EvenRows & empty, -9,
+            AddFirstJumps((((even << 4) & OddRows & opponent) << 5) & EvenRows & empty, -9, -5,
                           opponent, empty);
-            AddFirstJumps((((even << 3) & OddRows & opponent) << 4) & EvenRows & empty, -7,
+            AddFirstJumps((((even << 3) & OddRows & opponent) << 4) & EvenRows & empty, -7, -4,
                           opponent, empty);
-            AddFirstJumps((((odd << 5) & EvenRows & opponent) << 4) & OddRows & empty, -9, opponent,
-                          empty);
-            AddFirstJumps((((odd << 4) & EvenRows & opponent) << 3) & OddRows & empty, -7, opponent,
-                          empty);
+            AddFirstJumps((((odd << 5) & EvenRows & opponent) << 4) & OddRows & empty, -9, -4,
+                          opponent, empty);
+            AddFirstJumps((((odd << 4) & EvenRows & opponent) << 3) & OddRows & empty, -7, -3,
+                          opponent, empty);
         }
     }
 

@@ -61,11 +61,10 @@ void TMoveList::GetMove(int index, TCheckersMove& move) const {
 void TMoveList::AddJump(const TCheckersMove& move) {
     if (count_ == capacity_)
         SetCapacity(capacity_ + GrowBy);
-    int at = 0;
-    while (at < count_ && items_[at].Count >= move.Count)
-        ++at;
-    std::memmove(&items_[at + 1], &items_[at],
-                 sizeof(TCheckersMove) * static_cast<size_t>(count_ - at));
+    // From the end: sequences mostly arrive in order of length, so most land there.
+    int at = count_;
+    for (; at > 0 && items_[at - 1].Count < move.Count; --at)
+        items_[at] = items_[at - 1];
     items_[at] = move;
     ++count_;
 }

@@ -13,19 +13,19 @@
 #include "platform/core/Finally.h"
 #include "platform/core/Stream.h"
 
+namespace othello_detail {
+uint64_t HashKeyTable[HashKeyCount];
+uint64_t FlipKeys[8][256];
+} // namespace othello_detail
+
 namespace {
 
-constexpr int HashKeyCount = 128;
+using othello_detail::FlipKeys;
+using othello_detail::HashKeyCount;
+using othello_detail::HashKeyTable;
 constexpr int ImageSize = 19;
 constexpr uint64_t EdgeRows = 0xFF000000000000FFull;
 constexpr uint64_t EdgeColumns = 0x8181818181818181ull;
-
-// Written once by the unit's initialisation, read only afterwards. The hot paths read the
-// array directly: no position exists before the initialisation has filled it.
-uint64_t hashKeys[HashKeyCount];
-// What turning discs does to a key, either way, row by row: flipKeys[r][b] is the XOR of
-// hashKeys[2q] ^ hashKeys[2q + 1] over the positions q of row r whose bits are set in b.
-uint64_t flipKeys[8][256];
 
 // The unit's initialisation: the keys first (which re-seeds the random generator from the
 // clock), then the game's one position table. Lives until the program ends.
@@ -33,12 +33,12 @@ struct TOthelloUnit {
     std::unique_ptr<TPositionTable> positionTable;
 
     TOthelloUnit() {
-        InitHashKeys(hashKeys, HashKeyCount);
+        InitHashKeys(HashKeyTable, HashKeyCount);
         for (int row = 0; row < 8; ++row)
             for (int bits = 1; bits < 256; ++bits) {
                 int q = row * 8 + std::countr_zero(static_cast<unsigned>(bits));
-                flipKeys[row][bits] =
-                    flipKeys[row][bits & (bits - 1)] ^ hashKeys[2 * q] ^ hashKeys[2 * q + 1];
+                FlipKeys[row][bits] = FlipKeys[row][bits & (bits - 1)] ^ HashKeyTable[2 * q] ^
+                                      HashKeyTable[2 * q + 1];
             }
         positionTable = std::make_unique<TPositionTable>();
     }
@@ -47,15 +47,6 @@ struct TOthelloUnit {
 TOthelloUnit& Unit() {
     static TOthelloUnit unit;
     return unit;
-}
-
-// The key change of turning the discs of flipped, one table look-up per row.
-inline uint64_t FlipKeyOf(uint64_t flipped) {
-    uint64_t key = 0;
-#pragma GCC unroll 8
-    for (int row = 0; row < 8; ++row)
-        key ^= flipKeys[row][(flipped >> (8 * row)) & 0xFF];
-    return key;
 }
 
 int Weight(uint64_t bits) {
@@ -69,7 +60,7 @@ int Weight(uint64_t bits) {
 
 const uint64_t* HashKeys() {
     Unit();
-    return hashKeys;
+    return HashKeyTable;
 }
 
 TPositionTable& OthelloPositionTable() {
@@ -140,28 +131,6 @@ const TMoveList& TOthelloBoard::GetMoves() {
     return moves_;
 }
 
-int TOthelloBoard::GetMoveCount() {
-    GenerateMoves();
-    return moveCount_;
-}
-
-// Placements in ascending order; one pass when only the opponent can place; else nothing.
-void TOthelloBoard::GenerateMoves() {
-    if (movesValid_)
-        return;
-    movesValid_ = true;
-    listValid_ = false;
-    targets_ = turn_ == plFirst    ? LegalMoveTargets(pieces_.WhitePieces, pieces_.BlackPieces)
-               : turn_ == plSecond ? LegalMoveTargets(pieces_.BlackPieces, pieces_.WhitePieces)
-                                   : 0;
-    cursorIndex_ = 0;
-    cursorBits_ = targets_;
-    childrenKnown_ = 0;
-    moveCount_ = std::popcount(targets_);
-    if (moveCount_ == 0 && PlayerCanMove(pieces_, Opponent(turn_)))
-        moveCount_ = 1;
-}
-
 TGameState TOthelloBoard::GetGameState() {
     if (GetMoveCount() != 0)
         return gsPlaying;
@@ -205,9 +174,9 @@ int64_t TOthelloBoard::CalcHashKey() const {
     for (int p = 0; p < 64; ++p) {
         uint64_t bit = PositionBit(p);
         if (pieces_.BlackPieces & bit)
-            key ^= hashKeys[2 * p + 1];
+            key ^= HashKeyTable[2 * p + 1];
         else if (pieces_.WhitePieces & bit)
-            key ^= hashKeys[2 * p];
+            key ^= HashKeyTable[2 * p];
     }
     if (turn_ == plSecond)
         key ^= SideKey;
@@ -217,88 +186,6 @@ int64_t TOthelloBoard::CalcHashKey() const {
 void TOthelloBoard::BeginSearch() {
     hashKey_ = CalcHashKey();
     TGameBoard::BeginSearch();
-}
-
-inline TOthelloMove TOthelloBoard::MoveAt(int index) {
-    if (index < 0 || index >= moveCount_ || targets_ == 0)
-        return TOthelloMove::Pass();
-    uint64_t bits;
-    if (index == cursorIndex_)
-        bits = cursorBits_;
-    else if (index == cursorIndex_ + 1)
-        bits = cursorBits_ & (cursorBits_ - 1);
-    else {
-        bits = targets_;
-        for (int i = 0; i < index; ++i)
-            bits &= bits - 1;
-    }
-    cursorIndex_ = index;
-    cursorBits_ = bits;
-    return TOthelloMove::Placement(std::countr_zero(bits));
-}
-
-inline bool TOthelloBoard::Placement(int index, int& pos, uint64_t& flipped, bool remember) {
-    GenerateMoves();
-    const uint64_t bit = index >= 0 && index < 64 ? PositionBit(index) : 0;
-    if ((childrenKnown_ & bit) != 0) {
-        pos = childPos_[index];
-        flipped = childFlips_[index];
-        return true;
-    }
-    const TOthelloMove move = MoveAt(index);
-    if (move.IsNull())
-        return false;
-    pos = move.Pos;
-    flipped = turn_ == plFirst ? FlippedBy(pos, pieces_.WhitePieces, pieces_.BlackPieces)
-                               : FlippedBy(pos, pieces_.BlackPieces, pieces_.WhitePieces);
-    if (remember) {
-        childPos_[index] = static_cast<uint8_t>(pos);
-        childFlips_[index] = flipped;
-        childrenKnown_ |= bit;
-    }
-    return true;
-}
-
-void TOthelloBoard::CopyAndPlay(TGameBoard& sourceBoard, int index) {
-    // The search pairs positions of one game only.
-    auto& source = static_cast<TOthelloBoard&>(sourceBoard);
-    movesValid_ = false;
-    TPieces pieces = source.pieces_;
-    int blackCount = source.blackCount_;
-    int whiteCount = source.whiteCount_;
-    TPlayer mover = source.turn_;
-    turn_ = Opponent(mover);
-    uint64_t key = static_cast<uint64_t>(source.hashKey_) ^ SideKey;
-
-    int pos;
-    uint64_t flipped;
-    if (source.Placement(index, pos, flipped, false)) {
-        bool white = mover == plFirst;
-        uint64_t own = white ? pieces.WhitePieces : pieces.BlackPieces;
-        uint64_t opp = white ? pieces.BlackPieces : pieces.WhitePieces;
-        own |= PositionBit(pos) | flipped;
-        opp &= ~flipped;
-        pieces = white ? TPieces{opp, own} : TPieces{own, opp};
-        key ^= hashKeys[2 * pos + mover - 1];
-        key ^= FlipKeyOf(flipped);
-        int n = std::popcount(flipped);
-        blackCount += white ? -n : n + 1;
-        whiteCount += white ? n + 1 : -n;
-    }
-    pieces_ = pieces;
-    blackCount_ = static_cast<uint8_t>(blackCount);
-    whiteCount_ = static_cast<uint8_t>(whiteCount);
-    hashKey_ = static_cast<int64_t>(key);
-    assert(IsConsistent());
-}
-
-void TOthelloBoard::PrefetchChild(const TPositionTable& table, int index) {
-    uint64_t key = static_cast<uint64_t>(hashKey_) ^ SideKey;
-    int pos;
-    uint64_t flipped;
-    if (Placement(index, pos, flipped, true))
-        key ^= hashKeys[2 * pos + turn_ - 1] ^ FlipKeyOf(flipped);
-    table.Prefetch(static_cast<int64_t>(key));
 }
 
 int TOthelloBoard::Search(int depth, uint32_t maxMemory, TAbortFlag* abortFlag) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "framework/GameBoard.h"
+#include "framework/PositionTable.h"
 #include "games/othello/OthelloRules.h"
 
 class TOthelloBoard;
@@ -27,6 +28,25 @@ constexpr uint64_t SideKey = 0x456EBD66E88271CEull;
 const uint64_t* HashKeys();
 TPositionTable& OthelloPositionTable();
 
+namespace othello_detail {
+constexpr int HashKeyCount = 128;
+// Written once by the unit's initialisation, read only afterwards: no position exists before
+// it has filled them, so the copies read them without the accessor.
+extern uint64_t HashKeyTable[HashKeyCount];
+// What turning discs does to a key, either way, row by row: FlipKeys[r][b] is the XOR of
+// HashKeyTable[2q] ^ HashKeyTable[2q + 1] over the positions q of row r whose bits are set in b.
+extern uint64_t FlipKeys[8][256];
+
+// The key change of turning the discs of flipped, one table look-up per row.
+inline uint64_t FlipKeyOf(uint64_t flipped) {
+    uint64_t key = 0;
+#pragma GCC unroll 8
+    for (int row = 0; row < 8; ++row)
+        key ^= FlipKeys[row][(flipped >> (8 * row)) & 0xFF];
+    return key;
+}
+} // namespace othello_detail
+
 class TOthelloBoard final : public TGameBoard {
 public:
     TOthelloBoard();
@@ -44,7 +64,7 @@ public:
     int64_t GetHashKey() override { return hashKey_; }
     int Evaluate() override;
     TPositionTable& GetPositionTable() override { return OthelloPositionTable(); }
-    void CopyAndPlay(TGameBoard& source, int index) override;
+    [[gnu::always_inline]] void CopyAndPlay(TGameBoard& source, int index) override;
     void PrefetchChild(const TPositionTable& table, int index) override;
     void BeginSearch() override;
     // The framework's search on this class itself: no virtual call inside the tree.
@@ -89,7 +109,7 @@ private:
     // No square in both bitboards and counts that match them; asserted in debug builds.
     bool IsConsistent() const;
     // Entry index of the move list, read from the targets without building the list.
-    TOthelloMove MoveAt(int index);
+    [[gnu::always_inline]] TOthelloMove MoveAt(int index);
 
     TPieces pieces_;
     // The move list is kept as its placements' bitboard and length; the list itself is
@@ -102,17 +122,125 @@ private:
     // The search asks for the entries in order: the last entry read, as the targets from it on.
     int cursorIndex_ = 0;
     uint64_t cursorBits_ = 0;
-    // The position and turned discs of move i, where bit i of childrenKnown_ is set: worked
-    // out by PrefetchChild for the child's key, then taken by CopyAndPlay. Valid while the
-    // move list is.
+    // The position, turned discs and key of the child of move i, where bit i of childrenKnown_
+    // is set: worked out by PrefetchChild, then taken by CopyAndPlay. Valid while the move
+    // list is.
     uint64_t childFlips_[64];
+    uint64_t childKeys_[64];
     uint8_t childPos_[64];
     uint64_t childrenKnown_ = 0;
-    // False for a pass; else the placement of move index and the discs it turns, kept for
-    // CopyAndPlay when remember is set.
-    bool Placement(int index, int& pos, uint64_t& flipped, bool remember);
+    // The child's key of move index; false for a pass, else also its placement and the discs
+    // it turns. All three are kept for CopyAndPlay when remember is set.
+    [[gnu::always_inline]] bool Placement(int index, int& pos, uint64_t& flipped, uint64_t& key,
+                                          bool remember);
     uint8_t blackCount_ = 0;
     uint8_t whiteCount_ = 0;
     int64_t hashKey_ = 0;
     bool movesValid_ = false;
 };
+
+// The copy-make path of the search and of perft, inline so that their loops over a position's
+// children hold no call.
+inline int TOthelloBoard::GetMoveCount() {
+    GenerateMoves();
+    return moveCount_;
+}
+
+// Placements in ascending order; one pass when only the opponent can place; else nothing.
+inline void TOthelloBoard::GenerateMoves() {
+    if (movesValid_)
+        return;
+    movesValid_ = true;
+    listValid_ = false;
+    targets_ = turn_ == plFirst    ? LegalMoveTargets(pieces_.WhitePieces, pieces_.BlackPieces)
+               : turn_ == plSecond ? LegalMoveTargets(pieces_.BlackPieces, pieces_.WhitePieces)
+                                   : 0;
+    cursorIndex_ = 0;
+    cursorBits_ = targets_;
+    childrenKnown_ = 0;
+    moveCount_ = std::popcount(targets_);
+    if (moveCount_ == 0 && PlayerCanMove(pieces_, Opponent(turn_)))
+        moveCount_ = 1;
+}
+
+inline TOthelloMove TOthelloBoard::MoveAt(int index) {
+    if (index < 0 || index >= moveCount_ || targets_ == 0)
+        return TOthelloMove::Pass();
+    uint64_t bits;
+    if (index == cursorIndex_)
+        bits = cursorBits_;
+    else if (index == cursorIndex_ + 1)
+        bits = cursorBits_ & (cursorBits_ - 1);
+    else {
+        bits = targets_;
+        for (int i = 0; i < index; ++i)
+            bits &= bits - 1;
+    }
+    cursorIndex_ = index;
+    cursorBits_ = bits;
+    return TOthelloMove::Placement(std::countr_zero(bits));
+}
+
+inline bool TOthelloBoard::Placement(int index, int& pos, uint64_t& flipped, uint64_t& key,
+                                     bool remember) {
+    GenerateMoves();
+    const uint64_t bit = index >= 0 && index < 64 ? PositionBit(index) : 0;
+    if ((childrenKnown_ & bit) != 0) {
+        pos = childPos_[index];
+        flipped = childFlips_[index];
+        key = childKeys_[index];
+        return true;
+    }
+    key = static_cast<uint64_t>(hashKey_) ^ SideKey;
+    const TOthelloMove move = MoveAt(index);
+    if (move.IsNull())
+        return false;
+    pos = move.Pos;
+    flipped = turn_ == plFirst ? FlippedBy(pos, pieces_.WhitePieces, pieces_.BlackPieces)
+                               : FlippedBy(pos, pieces_.BlackPieces, pieces_.WhitePieces);
+    key ^= othello_detail::HashKeyTable[2 * pos + turn_ - 1] ^ othello_detail::FlipKeyOf(flipped);
+    if (remember) {
+        childPos_[index] = static_cast<uint8_t>(pos);
+        childFlips_[index] = flipped;
+        childKeys_[index] = key;
+        childrenKnown_ |= bit;
+    }
+    return true;
+}
+
+inline void TOthelloBoard::CopyAndPlay(TGameBoard& sourceBoard, int index) {
+    // The search pairs positions of one game only.
+    auto& source = static_cast<TOthelloBoard&>(sourceBoard);
+    movesValid_ = false;
+    TPieces pieces = source.pieces_;
+    int blackCount = source.blackCount_;
+    int whiteCount = source.whiteCount_;
+    TPlayer mover = source.turn_;
+    turn_ = Opponent(mover);
+
+    int pos;
+    uint64_t flipped, key;
+    if (source.Placement(index, pos, flipped, key, false)) {
+        bool white = mover == plFirst;
+        uint64_t own = white ? pieces.WhitePieces : pieces.BlackPieces;
+        uint64_t opp = white ? pieces.BlackPieces : pieces.WhitePieces;
+        own |= PositionBit(pos) | flipped;
+        opp &= ~flipped;
+        pieces = white ? TPieces{opp, own} : TPieces{own, opp};
+        int n = std::popcount(flipped);
+        blackCount += white ? -n : n + 1;
+        whiteCount += white ? n + 1 : -n;
+    }
+    pieces_ = pieces;
+    blackCount_ = static_cast<uint8_t>(blackCount);
+    whiteCount_ = static_cast<uint8_t>(whiteCount);
+    hashKey_ = static_cast<int64_t>(key);
+    assert(IsConsistent());
+}
+
+inline void TOthelloBoard::PrefetchChild(const TPositionTable& table, int index) {
+    int pos;
+    uint64_t flipped, key;
+    Placement(index, pos, flipped, key, true);
+    table.Prefetch(static_cast<int64_t>(key));
+}

@@ -23,43 +23,6 @@ bool RowColToPosition(int row, int col, int& pos) {
     return true;
 }
 
-namespace {
-
-// The targets along one line direction and its opposite at once, by doubling: after the
-// first two steps a run is extended by two discs a step, so six discs take four steps.
-// Inner keeps the discs that may lie inside a run (columns B to G where a step changes the
-// column), so that no shift carries a run across an edge.
-template <int Shift>
-constexpr uint64_t PairTargets(uint64_t own, uint64_t opponent, uint64_t inner) {
-    const uint64_t over = opponent & inner;
-    uint64_t up = over & (own << Shift);
-    uint64_t down = over & (own >> Shift);
-    up |= over & (up << Shift);
-    down |= over & (down >> Shift);
-    const uint64_t pairUp = over & (over << Shift);
-    const uint64_t pairDown = pairUp >> Shift;
-    up |= pairUp & (up << 2 * Shift);
-    down |= pairDown & (down >> 2 * Shift);
-    up |= pairUp & (up << 2 * Shift);
-    down |= pairDown & (down >> 2 * Shift);
-    return (up << Shift) | (down >> Shift);
-}
-
-constexpr uint64_t InnerColumns = 0x7E7E7E7E7E7E7E7Eull;
-
-} // namespace
-
-uint64_t LegalMoveTargets(uint64_t own, uint64_t opponent) {
-    const uint64_t targets =
-        PairTargets<1>(own, opponent, InnerColumns) | PairTargets<8>(own, opponent, ~uint64_t{0}) |
-        PairTargets<7>(own, opponent, InnerColumns) | PairTargets<9>(own, opponent, InnerColumns);
-    return targets & ~(own | opponent);
-}
-
-bool HasLegalMove(uint64_t own, uint64_t opponent) {
-    return LegalMoveTargets(own, opponent) != 0;
-}
-
 bool PlayerCanMove(const TPieces& pieces, TPlayer player) {
     if (player == plFirst)
         return HasLegalMove(pieces.WhitePieces, pieces.BlackPieces);

@@ -14,9 +14,9 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-// The flips of a placement take vector instructions where the target machine has them.
+// Targets and flips take vector instructions where the target machine has them.
 #if defined(__AVX512VL__) && defined(__AVX512CD__)
-#define OTHELLO_VECTOR_FLIPS 1
+#define OTHELLO_VECTORS 1
 #include <immintrin.h>
 #endif
 
@@ -155,9 +155,78 @@ void PositionToRowCol(int pos, int& row, int& col);
 // False, with pos untouched, when row or column lies outside 0 .. 7.
 bool RowColToPosition(int row, int col, int& pos);
 
+namespace othello_detail {
+
+// The targets along one line direction and its opposite at once, by doubling: after the
+// first two steps a run is extended by two discs a step, so six discs take four steps.
+// Inner keeps the discs that may lie inside a run (columns B to G where a step changes the
+// column), so that no shift carries a run across an edge.
+template <int Shift>
+constexpr uint64_t PairTargets(uint64_t own, uint64_t opponent, uint64_t inner) {
+    const uint64_t over = opponent & inner;
+    uint64_t up = over & (own << Shift);
+    uint64_t down = over & (own >> Shift);
+    up |= over & (up << Shift);
+    down |= over & (down >> Shift);
+    const uint64_t pairUp = over & (over << Shift);
+    const uint64_t pairDown = pairUp >> Shift;
+    up |= pairUp & (up << 2 * Shift);
+    down |= pairDown & (down >> 2 * Shift);
+    up |= pairUp & (up << 2 * Shift);
+    down |= pairDown & (down >> 2 * Shift);
+    return (up << Shift) | (down >> Shift);
+}
+
+constexpr uint64_t InnerColumns = 0x7E7E7E7E7E7E7E7Eull;
+
+} // namespace othello_detail
+
 // The empty positions where the owner of Own may place against Opponent.
-uint64_t LegalMoveTargets(uint64_t own, uint64_t opponent);
-bool HasLegalMove(uint64_t own, uint64_t opponent);
+constexpr uint64_t LegalMoveTargetsScalar(uint64_t own, uint64_t opponent) {
+    using namespace othello_detail;
+    const uint64_t targets =
+        PairTargets<1>(own, opponent, InnerColumns) | PairTargets<8>(own, opponent, ~uint64_t{0}) |
+        PairTargets<7>(own, opponent, InnerColumns) | PairTargets<9>(own, opponent, InnerColumns);
+    return targets & ~(own | opponent);
+}
+
+#ifdef OTHELLO_VECTORS
+// LegalMoveTargetsScalar with the four line directions in the lanes of one vector.
+inline uint64_t LegalMoveTargets(uint64_t own, uint64_t opponent) {
+    using othello_detail::InnerColumns;
+    const __m256i shift = _mm256_setr_epi64x(1, 8, 7, 9);
+    const __m256i shift2 = _mm256_add_epi64(shift, shift);
+    const __m256i mine = _mm256_set1_epi64x(static_cast<int64_t>(own));
+    const __m256i over = _mm256_and_si256(_mm256_set1_epi64x(static_cast<int64_t>(opponent)),
+                                          _mm256_setr_epi64x(static_cast<int64_t>(InnerColumns), -1,
+                                                             static_cast<int64_t>(InnerColumns),
+                                                             static_cast<int64_t>(InnerColumns)));
+    __m256i up = _mm256_and_si256(over, _mm256_sllv_epi64(mine, shift));
+    __m256i down = _mm256_and_si256(over, _mm256_srlv_epi64(mine, shift));
+    up = _mm256_or_si256(up, _mm256_and_si256(over, _mm256_sllv_epi64(up, shift)));
+    down = _mm256_or_si256(down, _mm256_and_si256(over, _mm256_srlv_epi64(down, shift)));
+    const __m256i pairUp = _mm256_and_si256(over, _mm256_sllv_epi64(over, shift));
+    const __m256i pairDown = _mm256_srlv_epi64(pairUp, shift);
+    up = _mm256_or_si256(up, _mm256_and_si256(pairUp, _mm256_sllv_epi64(up, shift2)));
+    down = _mm256_or_si256(down, _mm256_and_si256(pairDown, _mm256_srlv_epi64(down, shift2)));
+    up = _mm256_or_si256(up, _mm256_and_si256(pairUp, _mm256_sllv_epi64(up, shift2)));
+    down = _mm256_or_si256(down, _mm256_and_si256(pairDown, _mm256_srlv_epi64(down, shift2)));
+    const __m256i targets =
+        _mm256_or_si256(_mm256_sllv_epi64(up, shift), _mm256_srlv_epi64(down, shift));
+    const __m128i half =
+        _mm_or_si128(_mm256_castsi256_si128(targets), _mm256_extracti128_si256(targets, 1));
+    const auto all = static_cast<uint64_t>(
+        _mm_cvtsi128_si64(_mm_or_si128(half, _mm_unpackhi_epi64(half, half))));
+    return all & ~(own | opponent);
+}
+#else
+inline uint64_t LegalMoveTargets(uint64_t own, uint64_t opponent) {
+    return LegalMoveTargetsScalar(own, opponent);
+}
+#endif
+inline bool HasLegalMove(uint64_t own, uint64_t opponent) {
+    return LegalMoveTargets(own, opponent) != 0;
+}
 // Player 1 is White, player 2 Black; anybody else cannot move.
 bool PlayerCanMove(const TPieces& pieces, TPlayer player);
 
@@ -219,7 +288,7 @@ inline uint64_t FlippedByScalar(int pos, uint64_t mover, uint64_t opponent) {
     return flipped;
 }
 
-#ifdef OTHELLO_VECTOR_FLIPS
+#ifdef OTHELLO_VECTORS
 namespace othello_detail {
 
 // The rays of a position as two rows of four lanes: the upward directions, then the downward.

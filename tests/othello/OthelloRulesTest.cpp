@@ -165,6 +165,7 @@ TEST(OthelloRules, FastTargetsAndFlipsAgreeWithTheWalk) {
                 walked |= PositionBit(pos);
         }
         ASSERT_EQ(LegalMoveTargets(own, opponent), walked) << own << " " << opponent;
+        ASSERT_EQ(LegalMoveTargetsScalar(own, opponent), walked) << own << " " << opponent;
         ASSERT_EQ(HasLegalMove(own, opponent), walked != 0) << own << " " << opponent;
     }
 }
