@@ -469,15 +469,17 @@ TEST_F(MainWindow, FullScreenCoversTheScreenAndEscLeavesIt) {
     const QSize before = form->size();
     Trigger("ViewFullScreen");
     EXPECT_TRUE(form->IsFullScreen());
-    EXPECT_TRUE(Game().isWindow());
-    EXPECT_EQ(Game().geometry(), form->screen()->geometry());
+    // The board stands alone in a window of its own over the whole screen.
+    EXPECT_NE(Game().window(), form.get());
+    EXPECT_EQ(Game().window()->geometry(), form->screen()->geometry());
+    EXPECT_EQ(Game().geometry(), Game().window()->rect());
     EXPECT_FALSE(Child("TurnIcon")->isHidden());
     EXPECT_TRUE(Game().actions().contains(form->Action("HistoryBackward")))
         << "shortcuts reach the board";
     QTest::keyClick(&Game(), Qt::Key_Escape);
     DeliverPostedMessages();
     EXPECT_FALSE(form->IsFullScreen());
-    EXPECT_FALSE(Game().isWindow());
+    EXPECT_EQ(Game().window(), form.get());
     EXPECT_EQ(Game().SquareSize(), 50);
     EXPECT_EQ(Game().pos(), QPoint(0, Child("StateInfo")->height()));
     EXPECT_EQ(form->size(), before);
