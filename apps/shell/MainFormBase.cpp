@@ -316,7 +316,9 @@ void TMainFormBase::FormShow() {
         game_->LoadFromFile(CommandLine.first().toStdString(), Application().Title().toStdString());
     } catch (...) {
         game_->NewGame();
-        throw;
+        // The window is not on the screen yet: the report comes over it once it is.
+        QTimer::singleShot(
+            0, this, [error = std::current_exception()] { Application().HandleException(error); });
     }
 }
 

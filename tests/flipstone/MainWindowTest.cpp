@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QWindow>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -84,8 +85,15 @@ TEST_F(MainWindow, GameFileOnTheCommandLineOpensOrLeavesANewGameWithItsError) {
     std::ofstream(dir.filePath("other.oth").toStdString()) << "not a game";
     for (const QString& bad : {dir.filePath("missing.oth"), dir.filePath("other.oth")}) {
         messages.clear();
+        // The error shows over the window, never on an empty screen before it.
+        bool windowShown = false;
+        Application().SetMessageSink([&](const QString&, const QString& message) {
+            messages << message;
+            windowShown = form && form->windowHandle() && form->windowHandle()->isVisible();
+        });
         Show({bad});
         ASSERT_EQ(messages.size(), 1) << bad.toStdString();
+        EXPECT_TRUE(windowShown);
         if (bad.endsWith("other.oth")) {
             EXPECT_EQ(messages[0], "Invalid Flipstone File");
         }
