@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Set-up, then the whole suite; then the suite under AddressSanitizer + UndefinedBehaviorSanitizer,
+# Set-up, then the whole suite and a user's run on an X server with a window manager; then the
+# suite under AddressSanitizer + UndefinedBehaviorSanitizer,
 # the threaded tests under ThreadSanitizer, and a bounded fuzzing run. Fails on any failure.
 set -uo pipefail
 cd "$(dirname "$0")/.."
@@ -28,6 +29,9 @@ check_format() { # every C++ file as the tree's .clang-format writes it
 
 check_format
 run_suite build
+
+echo "== desktop run"
+bash scripts/desktop-run.sh build/bin/flipstone || status=1
 
 configure_and_build build-asan -DCMAKE_BUILD_TYPE=Debug -DSANITIZE=address -DBUILD_BENCH=OFF || status=1
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
