@@ -151,9 +151,17 @@ TEST_F(FullScreen, AGameOpenedByTypingItsPathInTheDialogThenEscLeaves) {
     const QString path = dir.filePath("typed.oth");
     WhenModal([path](QWidget* dialog) {
         auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
-        ASSERT_NE(name, nullptr);
-        QTest::keyClicks(name, path);
-        QTest::keyClick(name, Qt::Key_Return);
+        EXPECT_NE(name, nullptr);
+        if (name)
+            QTest::keyClicks(name, path);
+        // A completion list that opened while typing takes the first Enter.
+        for (int i = 0; i < 3 && dialog->isVisible(); ++i) {
+            QWidget* focus = QApplication::focusWidget();
+            QTest::keyClick(focus ? focus : dialog, Qt::Key_Return);
+            WaitFor([dialog] { return !dialog->isVisible(); }, 2000);
+        }
+        if (dialog->isVisible())
+            dialog->close();
     });
     Trigger("GameOpen");
     ASSERT_EQ(Rows().value(0), "D3|");
