@@ -23,6 +23,7 @@ packages=(
   xvfb
   xauth
   xdotool
+  openbox
   x11-utils
   imagemagick
   fonts-dejavu-core

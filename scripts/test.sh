@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Set-up, then the whole suite; then the suite under AddressSanitizer + UndefinedBehaviorSanitizer,
-# the threaded tests under ThreadSanitizer, and a bounded fuzzing run. Fails on any failure;
-# the last line says whether all passed or which steps failed.
+# Set-up, then the whole suite and a user's run on an X server with a window manager; then the
+# suite under AddressSanitizer + UndefinedBehaviorSanitizer, the threaded tests under
+# ThreadSanitizer, and a bounded fuzzing run. Fails on any failure; the last line says whether
+# all passed or which steps failed.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib.sh
@@ -30,6 +31,9 @@ check_format() { # every C++ file as the tree's .clang-format writes it
 
 check_format
 run_suite build
+
+echo "== desktop run"
+bash scripts/desktop-run.sh build/bin/flipstone || fail desktop-run
 
 configure_and_build build-asan -DCMAKE_BUILD_TYPE=Debug -DSANITIZE=address -DBUILD_BENCH=OFF ||
   fail build-asan

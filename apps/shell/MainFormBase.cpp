@@ -206,7 +206,9 @@ void TMainFormBase::Build() {
 
     // Connected after the action list, so the actions are up to date when it runs.
     connect(&Application(), &TApplication::Idle, this, &TMainFormBase::ApplicationEventsIdle);
-    connect(&Application(), &TApplication::Deactivated, this, [this] { SetFullScreen(false); });
+    connect(&Application(), &TApplication::Deactivated, this, &TMainFormBase::LeaveFullScreenLater);
+    // The system's close of the full-screen board gives the board back to the window.
+    fullScreenPlacement_.CloseRequested = [this] { SetFullScreen(false); };
     connect(timer_, &QTimer::timeout, this, &TMainFormBase::TimerTick);
     // Key preview: the window sees every key of its own widgets first.
     qApp->installEventFilter(this);
@@ -313,7 +315,9 @@ void TMainFormBase::FormShow() {
         game_->LoadFromFile(CommandLine.first().toStdString(), Application().Title().toStdString());
     } catch (...) {
         game_->NewGame();
-        throw;
+        // The window is not on the screen yet: the report comes over it once it is.
+        QTimer::singleShot(
+            0, this, [error = std::current_exception()] { Application().HandleException(error); });
     }
 }
 
@@ -355,7 +359,7 @@ bool TMainFormBase::QuerySaveGame() {
 }
 
 void TMainFormBase::ActiveScreenFormChange(QWidget* form) {
-    SetFullScreen(false);
+    LeaveFullScreenLater();
     if (form != this && game_->Playing()) {
         dialogPaused_ = true;
         game_->SetPaused(true);
@@ -413,6 +417,12 @@ void TMainFormBase::SetFullScreen(bool value) {
         game_->SetAutoSize(true);
         GameResize();
     }
+}
+
+void TMainFormBase::LeaveFullScreenLater() {
+    // Qt is still handling the activation change that brought us here, with the windows it
+    // names: the board changes windows once that handling has returned.
+    QTimer::singleShot(0, this, [this] { SetFullScreen(false); });
 }
 
 TAction* TMainFormBase::Action(const QString& name) const {

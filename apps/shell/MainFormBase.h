@@ -193,6 +193,8 @@ private:
 
     // Another of the program's windows, or this one again, became the active one.
     void ActiveScreenFormChange(QWidget* form);
+    // Full screen ends once the activation change being handled now has been handled.
+    void LeaveFullScreenLater();
     // Esc leaves full screen; Enter and Esc reach the default and cancel buttons of the
     // panel that shows. True when the key was used.
     bool FormKeyPress(int key);

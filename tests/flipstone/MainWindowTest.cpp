@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QWindow>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -84,8 +85,15 @@ TEST_F(MainWindow, GameFileOnTheCommandLineOpensOrLeavesANewGameWithItsError) {
     std::ofstream(dir.filePath("other.oth").toStdString()) << "not a game";
     for (const QString& bad : {dir.filePath("missing.oth"), dir.filePath("other.oth")}) {
         messages.clear();
+        // The error shows over the window, never on an empty screen before it.
+        bool windowShown = false;
+        Application().SetMessageSink([&](const QString&, const QString& message) {
+            messages << message;
+            windowShown = form && form->windowHandle() && form->windowHandle()->isVisible();
+        });
         Show({bad});
         ASSERT_EQ(messages.size(), 1) << bad.toStdString();
+        EXPECT_TRUE(windowShown);
         if (bad.endsWith("other.oth")) {
             EXPECT_EQ(messages[0], "Invalid Flipstone File");
         }
@@ -470,15 +478,17 @@ TEST_F(MainWindow, FullScreenCoversTheScreenAndEscLeavesIt) {
     const QSize before = form->size();
     Trigger("ViewFullScreen");
     EXPECT_TRUE(form->IsFullScreen());
-    EXPECT_TRUE(Game().isWindow());
-    EXPECT_EQ(Game().geometry(), form->screen()->geometry());
+    // The board stands alone in a window of its own over the whole screen.
+    EXPECT_NE(Game().window(), form.get());
+    EXPECT_EQ(Game().window()->geometry(), form->screen()->geometry());
+    EXPECT_EQ(Game().geometry(), Game().window()->rect());
     EXPECT_FALSE(Child("TurnIcon")->isHidden());
     EXPECT_TRUE(Game().actions().contains(form->Action("HistoryBackward")))
         << "shortcuts reach the board";
     QTest::keyClick(&Game(), Qt::Key_Escape);
     DeliverPostedMessages();
     EXPECT_FALSE(form->IsFullScreen());
-    EXPECT_FALSE(Game().isWindow());
+    EXPECT_EQ(Game().window(), form.get());
     EXPECT_EQ(Game().SquareSize(), 50);
     EXPECT_EQ(Game().pos(), QPoint(0, Child("StateInfo")->height()));
     EXPECT_EQ(form->size(), before);
