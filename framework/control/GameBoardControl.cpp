@@ -438,7 +438,7 @@ void TGameBoardControl::UpdateLayout(bool force) {
     if (program_ == TGameProgram::Hopstone)
         StopAnimation();
     else
-        animator_->Aborted = true;
+        animator_->Abort();
     BeginUpdate();
     WithFinally(
         [&] {
@@ -561,7 +561,7 @@ void TGameBoardControl::DestroyWnd() {
         handle_ = 0;
         UpdatePlaying(true);
     } else {
-        animator_->Aborted = true;
+        animator_->Abort();
         UpdatePlaying(true, true);
         solver_->SetNotifyWindow(0);
         animator_->SetNotifyWindow(0);

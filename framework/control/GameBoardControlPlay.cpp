@@ -138,7 +138,7 @@ bool TGameBoardControl::StopThinking(bool cancel) {
 bool TGameBoardControl::StopAnimation() {
     if (!animator_->Busy())
         return false;
-    animator_->Aborted = true;
+    animator_->Abort();
     animator_->WaitForIdle();
     return true;
 }

@@ -205,12 +205,35 @@ TEST_F(AnimatorTest, StepsWaitTheDelayApart) {
         EXPECT_GE(stepTimes[i] - stepTimes[i - 1], 7u) << i;
 }
 
+// Between steps the thread sleeps until the next one is due: it looks at the clock a few
+// times per step, not the thousands of times of a loop that spins a core for the delay.
+TEST_F(AnimatorTest, StepsSleepUntilTheyAreDue) {
+    auto reads = std::make_shared<std::atomic<int>>(0);
+    const auto start = std::chrono::steady_clock::now();
+    SetTickSource([reads, start] {
+        ++*reads;
+        return static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                         std::chrono::steady_clock::now() - start)
+                                         .count());
+    });
+    std::vector<uint32_t> stepTimes;
+    host.OnMove = [&] { stepTimes.push_back(GetTickCount()); };
+    animator->Delay = 10;
+    animator->Step = 8;
+    auto taken = animator->TakePath({0, 1}, 1, false);
+    animator->AnimatePath(taken, 1);
+    ASSERT_EQ(stepTimes.size(), 5u);
+    for (size_t i = 1; i < stepTimes.size(); ++i)
+        EXPECT_GE(stepTimes[i] - stepTimes[i - 1], 10u) << i;
+    EXPECT_LT(*reads, 5 * 8);
+}
+
 TEST_F(AnimatorTest, AbortEndsTheWaitBetweenSteps) {
     SetTickSource([] { return 100u; }); // the clock stands still: only the abort ends a wait
     ASSERT_TRUE(animator->Animate({0, 1, 2}, 2, false));
     ASSERT_TRUE(sink.WaitFor(GBM_ANIMATEBEGIN));
     ASSERT_TRUE(host.WaitForMoves(1));
-    animator->Aborted = true;
+    animator->Abort();
     ASSERT_TRUE(animator->WaitForIdle(false));
     EXPECT_EQ(host.MovesOnly().size(), 1u);
     EXPECT_EQ(host.LiftsAndDrops().back(), "D2:-1");
@@ -248,7 +271,7 @@ TEST_F(AnimatorTest, AbortPutsThePieceOnTheLastSquare) {
     // Hopstone refuses a second animation while one runs.
     EXPECT_FALSE(animator->Animate({1, 2}, 1, false));
     ASSERT_TRUE(sink.WaitFor(GBM_ANIMATEBEGIN));
-    animator->Aborted = true;
+    animator->Abort();
     ASSERT_TRUE(animator->WaitForIdle(false));
     EXPECT_LT(host.MovesOnly().size(), 160u);
     EXPECT_EQ(host.LiftsAndDrops(), (std::vector<std::string>{"L0:3", "D36:3"}));
