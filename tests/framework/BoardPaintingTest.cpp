@@ -11,6 +11,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include "platform/gui/PostedMessages.h"
 #include "platform/gui/QtRect.h"
 #include "tests/framework/support/gui/ControlTesting.h"
 #include "tests/framework/support/gui/GridControl.h"
@@ -378,6 +379,55 @@ TEST_F(BoardPaintingTest, PaintSquareNowFromAnotherThreadWaitsForTheGuiThread) {
     // The square cache knows what was painted, so the next redraw puts the real square back.
     flip.RedrawSquares(false);
     EXPECT_EQ(flip.BoardBitmap().pixelColor(90, 90), Light);
+}
+
+// Lets the board's window go when a paint request from another thread reaches it, before it
+// is painted: recreated, the request arrives for the old window; destroyed, Qt drops it.
+class TWindowGoesFirst : public QObject {
+public:
+    TWindowGoesFirst(TGridControl& control, bool destroy) : control_(control), destroy_(destroy) {
+        control.installEventFilter(this);
+    }
+    std::atomic<bool> seen{false};
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        bool stale = false;
+        const TWindowMessage* message = PostedMessageOf(event, control_.Handle(), &stale);
+        if (seen || !message || message->Msg != control_.Messages().PaintSquare)
+            return false;
+        seen = true;
+        if (destroy_)
+            return true; // the control is destroyed before the request is delivered
+        control_.RecreateWnd();
+        return false;
+    }
+
+private:
+    TGridControl& control_;
+    const bool destroy_;
+};
+
+TEST_F(BoardPaintingTest, PaintSquareNowReturnsWhenItsRequestIsDropped) {
+    for (bool destroy : {false, true}) {
+        auto flip = std::make_unique<TGridControl>(TGameProgram::Flipstone);
+        Prepare(*flip);
+        TWindowGoesFirst goesFirst(*flip, destroy);
+        std::atomic<bool> done{false};
+        std::thread animation([&done, target = flip.get()] {
+            target->PaintSquareNow(9, 1);
+            done = true;
+        });
+        ASSERT_TRUE(WaitUntil([&] { return goesFirst.seen.load(); })) << destroy;
+        if (destroy)
+            flip.reset();
+        if (!WaitUntil([&] { return done.load(); })) {
+            ADD_FAILURE() << "the painting thread still waits; destroy " << destroy;
+            animation.detach(); // nothing will ever answer it
+            continue;
+        }
+        animation.join();
+    }
 }
 
 // Full screen shows white labels on a black margin: the labels take the palette's text colour.
