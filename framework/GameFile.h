@@ -1,6 +1,5 @@
 #pragma once
 // The game file: a header string naming the program, then the history's stream form.
-#include <functional>
 #include <string>
 
 #include "framework/BoardMessages.h"
@@ -27,8 +26,3 @@ void SaveGameFile(TStream& stream, const std::string& title, TGameProgram progra
 // Checks the header, then loads the history; on any error the history is left as it was.
 void LoadGameFile(TStream& stream, const std::string& title, TGameProgram program,
                   TGameHistory& history);
-
-// Writes fileName through write into a temporary file beside it and renames that over
-// fileName, so a failed save leaves the earlier file whole. Raises EFOpenError or
-// EWriteError; the temporary file is removed on failure.
-void WriteFileReplacing(const std::string& fileName, const std::function<void(TStream&)>& write);
