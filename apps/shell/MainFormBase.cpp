@@ -31,6 +31,7 @@
 
 #include <QCloseEvent>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QScreen>
 #include <QShowEvent>
@@ -49,6 +50,7 @@
 #include "apps/shell/WindowFonts.h"
 #include "platform/gui/Actions.h"
 #include "platform/gui/Application.h"
+#include "platform/gui/FileDialogs.h"
 #include "platform/gui/MemoryStatus.h"
 #include "tools/pictures/ResourceNames.h"
 
@@ -191,6 +193,7 @@ void TMainFormBase::Build() {
     saveDialog_->setObjectName(QStringLiteral("SaveDialog"));
     saveDialog_->setAcceptMode(QFileDialog::AcceptSave);
     saveDialog_->setFileMode(QFileDialog::AnyFile);
+    gameFolder_ = QDir::homePath();
     for (QFileDialog* dialog : {openDialog_, saveDialog_}) {
         dialog->setDefaultSuffix(QString::fromLatin1(profile_.FileExtension));
         // The same dialog on every desktop; it asks before replacing a file.
@@ -312,6 +315,7 @@ void TMainFormBase::FormShow() {
     game_->SetBoardMode(gbmPlay);
     try {
         game_->LoadFromFile(CommandLine.first().toStdString(), Application().Title().toStdString());
+        gameFolder_ = QFileInfo(CommandLine.first()).absolutePath();
     } catch (...) {
         game_->NewGame();
         throw;
@@ -1198,6 +1202,7 @@ void TMainFormBase::WithFileDialog(QFileDialog& dialog,
         }
     };
     try {
+        PrepareFileDialog(dialog, gameFolder_, chosenNames_[&dialog]);
         QString fileName;
         const bool chosen = RunFileDialog(dialog, fileName);
         // A completion list still open when the dialog was accepted would stay on screen; its
@@ -1208,8 +1213,10 @@ void TMainFormBase::WithFileDialog(QFileDialog& dialog,
         // Nothing activates the window again once a modal dialog is gone.
         activateWindow();
         if (chosen) {
-            dialog.selectFile(fileName);
+            const QFileInfo file(fileName);
+            chosenNames_[&dialog] = file.fileName();
             use(fileName.toStdString());
+            gameFolder_ = file.absolutePath();
         }
     } catch (...) {
         resume();

@@ -311,6 +311,10 @@ private:
     int savedSquareSize_ = 0;
     QFileDialog* openDialog_ = nullptr;
     QFileDialog* saveDialog_ = nullptr;
+    // Where both file dialogs start: the folder of the game last opened or saved, at first the
+    // home folder; and the name each dialog last had chosen in it.
+    QString gameFolder_;
+    std::map<const QFileDialog*, QString> chosenNames_;
     QPushButton* btnPlaySelection_ = nullptr;
     QPushButton* btnClearSelection_ = nullptr;
     QPushButton* btnApplyChanges_ = nullptr;

@@ -6,8 +6,10 @@
 #include <QDeadlineTimer>
 #include <QDialog>
 #include <QEventLoop>
+#include <QFileDialog>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QScreen>
 #include <QSettings>
@@ -19,6 +21,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/gui/Actions.h"
 #include "platform/gui/Application.h"
+#include "platform/gui/FileDialogs.h"
 #include "platform/gui/FullScreen.h"
 #include "platform/gui/MemoryStatus.h"
 #include "platform/gui/SettingsStore.h"
@@ -258,4 +261,31 @@ TEST_F(AppPlatformTest, FullScreenCoversTheMonitorPassesKeysOnAndPutsTheWidgetBa
     EXPECT_EQ(changes, 0); // the board's own window was the main window's all along
     EXPECT_EQ(Application().ActiveForm(), &main);
     QObject::disconnect(connection);
+}
+
+// A dialog shown again kept the focus in its name field, so the name there was not selected
+// and a path typed over it was appended to it ("game1.oth/tmp/x/game2.oth").
+TEST_F(AppPlatformTest, AFileDialogShownAgainTakesTheTypedPathInPlaceOfItsName) {
+    QTemporaryDir dir;
+    const QString first = dir.filePath("game1.oth");
+    const QString second = dir.filePath("game2.oth");
+    QFileDialog dialog(nullptr, "Load Game", QString(), "Othello Game (*.oth)");
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    QStringList typed;
+    for (const QString& path : {first, second}) {
+        PrepareFileDialog(dialog, dir.path(), QFileInfo(first).fileName());
+        QTimer::singleShot(0, &dialog, [&, path] {
+            auto* edit = dialog.findChild<QLineEdit*>("fileNameEdit");
+            if (edit && QTest::qWaitFor([&] { return edit->hasFocus(); })) {
+                QTest::keyClicks(edit, path);
+                typed << edit->text();
+                QTest::keyClick(edit, Qt::Key_Return);
+            }
+            if (dialog.isVisible())
+                dialog.reject();
+        });
+        dialog.exec();
+    }
+    EXPECT_EQ(typed, (QStringList{first, second}));
 }

@@ -8,8 +8,12 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <memory>
@@ -245,6 +249,60 @@ TEST_F(ShellWindow, RecordAndHistoryCellsFollowTheProfile) {
     form->UpdateActions();
     form->Action("HistoryCopy")->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "GRID: m1");
+}
+
+// The file dialogs start in the folder of the game last opened or saved, at first in the home
+// folder, with the name last chosen in them selected: a reused dialog gave its name field the
+// focus back without selecting the name, and a typed path was appended to it.
+TEST_F(ShellWindow, FileDialogsStartInTheLastGamesFolderWithTheNameSelected) {
+    Show();
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkpath("games"));
+    const QString first = dir.filePath("games/first.grd");
+    const QString typed = dir.filePath("other.grd");
+    struct Seen {
+        QString folder, name, selected, typed;
+    };
+    std::vector<Seen> seen;
+    // Types a whole path into the dialog once its name field has the focus; enter accepts it.
+    const auto typeInto = [&](const QString& path, bool enter) {
+        form->RunFileDialog = [&, path, enter](QFileDialog& dialog, QString& chosen) {
+            QTimer::singleShot(0, &dialog, [&, path, enter] {
+                auto* edit = dialog.findChild<QLineEdit*>("fileNameEdit");
+                if (!edit || !QTest::qWaitFor([&] { return edit->hasFocus(); })) {
+                    dialog.reject();
+                    return;
+                }
+                Seen s{dialog.directory().absolutePath(), edit->text(), edit->selectedText(), {}};
+                QTest::keyClicks(edit, path);
+                s.typed = edit->text();
+                seen.push_back(s);
+                if (enter)
+                    QTest::keyClick(edit, Qt::Key_Return);
+                else
+                    dialog.reject();
+            });
+            if (dialog.exec() != QDialog::Accepted)
+                return false;
+            chosen = dialog.selectedFiles().value(0);
+            return true;
+        };
+    };
+    typeInto(first, true);
+    form->Action("GameSave")->trigger();
+    ASSERT_TRUE(QFile::exists(first));
+    typeInto(typed, false);
+    form->Action("GameSave")->trigger();
+    form->Action("GameOpen")->trigger();
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_EQ(seen[0].folder, QDir::homePath());
+    EXPECT_EQ(seen[1].folder, QFileInfo(first).absolutePath());
+    EXPECT_EQ(seen[1].name, "first.grd");
+    EXPECT_EQ(seen[1].selected, "first.grd");
+    EXPECT_EQ(seen[1].typed, typed);
+    // The open dialog starts where the game was saved; it has chosen no name yet.
+    EXPECT_EQ(seen[2].folder, QFileInfo(first).absolutePath());
+    EXPECT_EQ(seen[2].typed, typed);
 }
 
 } // namespace
