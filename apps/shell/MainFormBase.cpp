@@ -658,6 +658,7 @@ void TMainFormBase::CreateHistoryPanel() {
 
     history_ = new QTreeWidget(historyPanel_);
     history_->setObjectName(QStringLiteral("History"));
+    historyList_ = std::make_unique<THistoryList>(*history_);
     history_->setRootIsDecorated(false);
     history_->setUniformRowHeights(true);
     history_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -849,8 +850,8 @@ void TMainFormBase::UpdateStateText(bool gameOver, TPlayer winner, TPlayer turn)
 }
 
 void TMainFormBase::UpdateHistory(IHistorySource& game) {
-    UpdateHistoryList(*history_, game, profile_.Texts,
-                      Action(QStringLiteral("HistoryShowTimes"))->isChecked(), firstPlayer_);
+    historyList_->Update(game, profile_.Texts,
+                         Action(QStringLiteral("HistoryShowTimes"))->isChecked(), firstPlayer_);
     const TPlayer first = FirstMoverOf(game);
     time1_->setText(QString::fromStdString(FormatTime(game.GetPlayerTime(first), true)));
     time2_->setText(QString::fromStdString(FormatTime(game.GetPlayerTime(Opponent(first)), true)));

@@ -14,6 +14,7 @@
 
 #include "apps/settings/ProgramSettings.h"
 #include "apps/shell/BoardSource.h"
+#include "apps/shell/HistoryList.h"
 #include "apps/shell/HistorySource.h"
 #include "apps/shell/ProgramProfile.h"
 #include "framework/Primitives.h"
@@ -326,6 +327,7 @@ private:
     QLabel* time1_ = nullptr;
     QLabel* time2_ = nullptr;
     QTreeWidget* history_ = nullptr;
+    std::unique_ptr<THistoryList> historyList_;
     QMenu* historyPopupMenu_ = nullptr;
     QToolBar* boardSetupBar_ = nullptr;
     std::vector<QToolButton*> pieceButtons_;
