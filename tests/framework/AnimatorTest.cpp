@@ -130,6 +130,19 @@ struct AnimatorTest : ::testing::Test {
         SetTickSource(nullptr);
     }
 
+    // Glides five steps of 8 pixels on the test's thread, each at least delay after the last.
+    void ExpectStepsApart(uint8_t delay) {
+        std::vector<uint32_t> stepTimes;
+        host.OnMove = [&] { stepTimes.push_back(GetTickCount()); };
+        animator->Delay = delay;
+        animator->Step = 8;
+        auto taken = animator->TakePath({0, 1}, 1, false);
+        animator->AnimatePath(taken, 1);
+        host.OnMove = nullptr;
+        ASSERT_EQ(stepTimes.size(), 5u);
+        for (size_t i = 1; i < stepTimes.size(); ++i)
+            EXPECT_GE(stepTimes[i] - stepTimes[i - 1], delay) << i;
+    }
     // The motion alone, on the test's thread and without delays.
     void Run(const TMovementPath& path, uint8_t step = 1, bool reverse = false) {
         animator->Delay = 0;
@@ -194,15 +207,7 @@ TEST_F(AnimatorTest, StepsWaitTheDelayApart) {
     // Every read of the clock advances it by one millisecond.
     auto clock = std::make_shared<std::atomic<uint32_t>>(0);
     SetTickSource([clock] { return ++*clock; });
-    std::vector<uint32_t> stepTimes;
-    host.OnMove = [&] { stepTimes.push_back(clock->load()); };
-    animator->Delay = 7;
-    animator->Step = 8;
-    auto taken = animator->TakePath({0, 1}, 1, false);
-    animator->AnimatePath(taken, 1);
-    ASSERT_EQ(stepTimes.size(), 5u);
-    for (size_t i = 1; i < stepTimes.size(); ++i)
-        EXPECT_GE(stepTimes[i] - stepTimes[i - 1], 7u) << i;
+    ExpectStepsApart(7);
 }
 
 // Between steps the thread sleeps until the next one is due: it looks at the clock a few
@@ -216,15 +221,7 @@ TEST_F(AnimatorTest, StepsSleepUntilTheyAreDue) {
                                          std::chrono::steady_clock::now() - start)
                                          .count());
     });
-    std::vector<uint32_t> stepTimes;
-    host.OnMove = [&] { stepTimes.push_back(GetTickCount()); };
-    animator->Delay = 10;
-    animator->Step = 8;
-    auto taken = animator->TakePath({0, 1}, 1, false);
-    animator->AnimatePath(taken, 1);
-    ASSERT_EQ(stepTimes.size(), 5u);
-    for (size_t i = 1; i < stepTimes.size(); ++i)
-        EXPECT_GE(stepTimes[i] - stepTimes[i - 1], 10u) << i;
+    ExpectStepsApart(10);
     EXPECT_LT(*reads, 5 * 8);
 }
 
