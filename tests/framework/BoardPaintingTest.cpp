@@ -415,7 +415,9 @@ TEST_F(BoardPaintingTest, PaintSquareNowReturnsWhenItsRequestIsDropped) {
         TWindowGoesFirst goesFirst(*flip, destroy);
         std::atomic<bool> done{false};
         std::thread animation([&done, target = flip.get()] {
-            target->PaintSquareNow(9, 1);
+            // Not through the virtual table: the destructor below rewrites it, ordered after
+            // this call only by Qt's event queue, whose lock the thread checker cannot see.
+            target->TGameBoardControl::PaintSquareNow(9, 1);
             done = true;
         });
         ASSERT_TRUE(WaitUntil([&] { return goesFirst.seen.load(); })) << destroy;
