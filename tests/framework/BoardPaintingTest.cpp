@@ -392,9 +392,11 @@ public:
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
-        bool stale = false;
-        const TWindowMessage* message = PostedMessageOf(event, control_.Handle(), &stale);
-        if (seen || !message || message->Msg != control_.Messages().PaintSquare)
+        // Events keep coming while the control is destroyed; only posted messages are its.
+        if (seen || event->type() != TWindowMessageEvent::EventType())
+            return false;
+        const TWindowMessage* message = PostedMessageOf(event, control_.Handle(), nullptr);
+        if (!message || message->Msg != control_.Messages().PaintSquare)
             return false;
         seen = true;
         if (destroy_)
