@@ -263,8 +263,9 @@ TEST_F(AppPlatformTest, FullScreenCoversTheMonitorPassesKeysOnAndPutsTheWidgetBa
     QObject::disconnect(connection);
 }
 
-// A dialog shown again kept the focus in its name field, so the name there was not selected
-// and a path typed over it was appended to it ("game1.oth/tmp/x/game2.oth").
+// Typed slowly, a path goes through the completion list, which gives the focus back to the
+// name field when it closes. Shown again, the dialog kept that focus, so the name there was
+// not selected and the next path typed was appended to it ("game1.oth/tmp/x/game2.oth").
 TEST_F(AppPlatformTest, AFileDialogShownAgainTakesTheTypedPathInPlaceOfItsName) {
     QTemporaryDir dir;
     const QString first = dir.filePath("game1.oth");
@@ -278,9 +279,13 @@ TEST_F(AppPlatformTest, AFileDialogShownAgainTakesTheTypedPathInPlaceOfItsName) 
         QTimer::singleShot(0, &dialog, [&, path] {
             auto* edit = dialog.findChild<QLineEdit*>("fileNameEdit");
             if (edit && QTest::qWaitFor([&] { return edit->hasFocus(); })) {
-                QTest::keyClicks(edit, path);
+                // Key by key to whatever has the focus, the completion list once it shows.
+                for (const QChar key : path) {
+                    QTest::keyClick(QApplication::focusWidget(), key.toLatin1());
+                    QTest::qWait(5);
+                }
                 typed << edit->text();
-                QTest::keyClick(edit, Qt::Key_Return);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
             }
             if (dialog.isVisible())
                 dialog.reject();
