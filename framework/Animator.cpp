@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <thread>
 
 #include "framework/BoardMessages.h"
 #include "platform/core/Finally.h"
@@ -35,8 +34,15 @@ TAnimationPath TAnimator::TakePath(const TMovementPath& path, int high, bool rev
     return result;
 }
 
+void TAnimator::Abort() {
+    aborted_.store(true, std::memory_order_relaxed);
+    abortEvent_.SetEvent();
+}
+
 void TAnimator::StartJob(const TMovementPath& path, int high, bool reverse) {
-    Aborted.store(false, std::memory_order_relaxed);
+    // The thread is idle: nobody waits on the event.
+    abortEvent_.ResetEvent();
+    aborted_.store(false, std::memory_order_relaxed);
     path_ = TakePath(path, high, reverse);
     HandOver();
 }
@@ -73,7 +79,7 @@ void TAnimator::RunJob() {
     } catch (...) {
         // A failed animation ends quietly; the piece is already down.
     }
-    Post(GBM_ANIMATEEND, 0, Aborted.load(std::memory_order_relaxed) ? 1 : 0);
+    Post(GBM_ANIMATEEND, 0, Aborted() ? 1 : 0);
 }
 
 void TAnimator::StepTowards(TPoint& current, TPoint target, TPoint step, bool horizontal,
@@ -81,18 +87,23 @@ void TAnimator::StepTowards(TPoint& current, TPoint target, TPoint step, bool ho
     for (;;) {
         const bool reached =
             (!horizontal || current.X == target.X) && (!vertical || current.Y == target.Y);
-        if (reached || Aborted.load(std::memory_order_relaxed))
+        if (reached || Aborted())
             return;
         if (horizontal && current.X != target.X)
             current.X += step.X;
         if (vertical && current.Y != target.Y)
             current.Y += step.Y;
         host_.ImageMovedTo(current);
-        const uint32_t delay = Delay.load(std::memory_order_relaxed);
-        while (GetTickCount() - lastStep < delay && !Aborted.load(std::memory_order_relaxed))
-            std::this_thread::yield();
+        WaitForNextStep(lastStep);
         lastStep = GetTickCount();
     }
+}
+
+void TAnimator::WaitForNextStep(uint32_t lastStep) {
+    const uint32_t delay = Delay.load(std::memory_order_relaxed);
+    for (uint32_t elapsed; (elapsed = GetTickCount() - lastStep) < delay;)
+        if (abortEvent_.WaitFor(delay - elapsed) == WAIT_OBJECT_0)
+            return;
 }
 
 void TAnimator::AnimatePath(const TAnimationPath& path, int high) {
@@ -118,7 +129,7 @@ void TAnimator::AnimatePath(const TAnimationPath& path, int high) {
                     lift(place);
                 }
                 const TPoint target{place.Rect.Left, place.Rect.Top};
-                if (!Aborted.load(std::memory_order_relaxed)) {
+                if (!Aborted()) {
                     // A step of 0 would never arrive (and the correction would divide by it).
                     const int step = std::max<int>(1, Step.load(std::memory_order_relaxed));
                     const int dx = target.X - current.X;

@@ -50,13 +50,16 @@ public:
     // What the control shows on the path's squares now (GUI thread).
     TAnimationPath TakePath(const TMovementPath& path, int high, bool reverse);
 
+    // The stop request (GUI thread): the piece goes straight to its last square, and a wait
+    // between two steps ends at once.
+    void Abort();
+    bool Aborted() const { return aborted_.load(std::memory_order_relaxed); }
     // Written directly by the board control. A Step of 0 moves like 1.
-    std::atomic<bool> Aborted{false};
     std::atomic<uint8_t> Delay{10};
     std::atomic<uint8_t> Step{1};
 
 protected:
-    void Abandon() override { Aborted.store(true, std::memory_order_relaxed); }
+    void Abandon() override { Abort(); }
     void RunJob() override;
     void EndJob() override { path_.Squares.clear(); }
 
@@ -66,9 +69,14 @@ private:
     // the animation is aborted.
     void StepTowards(TPoint& current, TPoint target, TPoint step, bool horizontal, bool vertical,
                      uint32_t& lastStep);
+    // Sleeps until Delay milliseconds have passed since lastStep, or until an abort.
+    void WaitForNextStep(uint32_t lastStep);
 
     const TAnimationWait wait_;
     TAnimationHost& host_;
+    std::atomic<bool> aborted_{false};
+    // Signalled with aborted_, so that the sleep between steps wakes for it.
+    TEvent abortEvent_{true, false};
     // Written by the GUI thread only while idle, emptied by the animation thread.
     TAnimationPath path_;
 };

@@ -1,7 +1,6 @@
 #pragma once
 // The game file: a header string naming the program, then the history's stream form. The
 // header's characters are as wide as the control that writes the file says.
-#include <functional>
 #include <string>
 
 #include "framework/Primitives.h"
@@ -22,8 +21,3 @@ void SaveGameFile(TStream& stream, const std::string& title, TCharWidth width,
 // Checks the header, then loads the history; on any error the history is left as it was.
 void LoadGameFile(TStream& stream, const std::string& title, TCharWidth width,
                   TGameHistory& history);
-
-// Writes fileName through write into a temporary file beside it and renames that over
-// fileName, so a failed save leaves the earlier file whole. Raises EFOpenError or
-// EWriteError; the temporary file is removed on failure.
-void WriteFileReplacing(const std::string& fileName, const std::function<void(TStream&)>& write);

@@ -130,10 +130,53 @@ TGameHistory::~TGameHistory() {
 }
 
 int TGameHistory::IndexOf(const TGameHistoryRec* record) const {
-    for (int i = 0; i < Count(); ++i)
-        if (records_[static_cast<size_t>(i)].get() == record)
-            return i;
-    return -1;
+    const auto it = places_.find(record);
+    return it == places_.end() ? -1 : it->second;
+}
+
+void TGameHistory::IndexAppended() {
+    const int i = Count() - 1;
+    const TGameHistoryRec& record = *records_[static_cast<size_t>(i)];
+    places_[&record] = i;
+    const int ended = endedBefore_.back();
+    // Record i belongs to turn ended + 1.
+    const bool odd = ended % 2 == 0;
+    oddTurnTime_.push_back(oddTurnTime_.back() + (odd ? record.Time : 0));
+    evenTurnTime_.push_back(evenTurnTime_.back() + (odd ? 0 : record.Time));
+    endedBefore_.push_back(ended + (record.TurnEnded ? 1 : 0));
+    stamps_.push_back(++lastStamp_);
+}
+
+void TGameHistory::IndexRemovedLast() {
+    places_.erase(records_.back().get());
+    endedBefore_.pop_back();
+    oddTurnTime_.pop_back();
+    evenTurnTime_.pop_back();
+    stamps_.pop_back();
+}
+
+void TGameHistory::Reindex() {
+    places_.clear();
+    endedBefore_.assign(1, 0);
+    oddTurnTime_.assign(1, 0);
+    evenTurnTime_.assign(1, 0);
+    stamps_.clear();
+    std::vector<std::unique_ptr<TGameHistoryRec>> records = std::move(records_);
+    records_.clear();
+    for (auto& record : records) {
+        records_.push_back(std::move(record));
+        IndexAppended();
+    }
+}
+
+int TGameHistory::FirstRecordAfterTurns(int count) const {
+    const auto it = std::lower_bound(endedBefore_.begin(), endedBefore_.end() - 1, count);
+    return static_cast<int>(it - endedBefore_.begin());
+}
+
+int TGameHistory::FirstRecordAddedAfter(uint64_t revision) const {
+    return static_cast<int>(std::upper_bound(stamps_.begin(), stamps_.end(), revision) -
+                            stamps_.begin());
 }
 
 void TGameHistory::SetCurrent(int value) {
@@ -160,6 +203,7 @@ void TGameHistory::EndUpdate() {
 
 void TGameHistory::RemoveFrom(int count) {
     while (Count() > count) {
+        IndexRemovedLast();
         records_.pop_back();
         Notify();
     }
@@ -176,6 +220,7 @@ void TGameHistory::AddMove(std::unique_ptr<TGameHistoryRec> record) {
         [&] {
             RemoveFrom(std::max(current_, 0));
             records_.push_back(std::move(record));
+            IndexAppended();
             Notify();
             current_ = Count();
             finished_ = false;
@@ -225,6 +270,7 @@ void TGameHistory::LoadFromStream(TStream& stream) {
             // Its change empties the history once more, harmlessly.
             initialBoard_->Assign(*initial);
             records_ = std::move(records);
+            Reindex();
             current_ = current;
             finished_ = finished;
         },
@@ -233,46 +279,28 @@ void TGameHistory::LoadFromStream(TStream& stream) {
 
 int TGameHistory::IndexOfMove(TPlayer player, int moveNo) const {
     const int target = player == initialBoard_->Turn() ? 2 * moveNo - 1 : 2 * moveNo;
-    int turn = 1;
-    for (int i = 0; i < Count(); ++i) {
-        if (target == turn)
-            return i;
-        if (target < turn)
-            return -1;
-        if (records_[static_cast<size_t>(i)]->TurnEnded)
-            ++turn;
-    }
-    return -1;
+    if (target < 1)
+        return -1;
+    // The first record of turn target: the first after target - 1 ended turns.
+    const int i = FirstRecordAfterTurns(target - 1);
+    return i < Count() && endedBefore_[static_cast<size_t>(i)] == target - 1 ? i : -1;
 }
 
 int TGameHistory::MoveNumberAt(TPlayer player, int index) const {
-    int number = 1;
-    bool own = player == initialBoard_->Turn();
-    const int last = std::min(index, Count());
-    for (int i = 0; i < last; ++i) {
-        if (records_[static_cast<size_t>(i)]->TurnEnded) {
-            if (own)
-                ++number;
-            own = !own;
-        }
-    }
-    return number;
+    const int ended = endedBefore_[static_cast<size_t>(std::clamp(index, 0, Count()))];
+    // The player's own turns are the odd ones when it moves first, else the even ones; every
+    // own turn ended counts one move.
+    const bool first = player == initialBoard_->Turn();
+    return 1 + (first ? (ended + 1) / 2 : ended / 2);
 }
 
 uint32_t TGameHistory::PlayerTime(TPlayer player, int maxMove) const {
-    uint32_t sum = 0;
-    bool own = player == initialBoard_->Turn();
-    int number = own ? 1 : 0;
-    for (const auto& record : records_) {
-        if (number > maxMove)
-            break;
-        if (own)
-            sum += record->Time;
-        if (record->TurnEnded) {
-            own = !own;
-            if (own)
-                ++number;
-        }
-    }
-    return sum;
+    if (maxMove < 1)
+        return 0;
+    const bool first = player == initialBoard_->Turn();
+    // The player's move maxMove is turn 2 maxMove - 1 (first mover) or 2 maxMove; the sum
+    // ends before the records of the turns after it.
+    const int lastTurn = first ? 2 * maxMove - 1 : 2 * maxMove;
+    const auto stop = static_cast<size_t>(FirstRecordAfterTurns(lastTurn));
+    return first ? oddTurnTime_[stop] : evenTurnTime_[stop];
 }

@@ -11,6 +11,14 @@ namespace {
 template <class... F> struct Overloaded : F... { using F::operator()...; };
 template <class... F> Overloaded(F...) -> Overloaded<F...>;
 
+// The value an Integer entry of the table holds now, read or default; fallback without one.
+int32_t IntegerOf(const TSettingsTable& table, const char* name, int32_t fallback) {
+    for (const TSettingEntry& entry : table)
+        if (entry.name == QLatin1String(name) && std::holds_alternative<int32_t*>(entry.target))
+            return *std::get<int32_t*>(entry.target);
+    return fallback;
+}
+
 void Limit(const TSettingsTable& table, const QStringList& read, const TSettingLimits& limits) {
     for (const TSettingEntry& entry : table) {
         if (!read.contains(entry.name))
@@ -26,16 +34,23 @@ void Limit(const TSettingsTable& table, const QStringList& read, const TSettingL
         if (entry.name == QLatin1String("Board Square Size") &&
             std::holds_alternative<int32_t*>(entry.target)) {
             int32_t* value = std::get<int32_t*>(entry.target);
-            *value = std::min(*value, limits.MaxSquareSize);
+            const QPoint topLeft(IntegerOf(table, "Window Left", 0),
+                                 IntegerOf(table, "Window Top", 0));
+            *value = std::min(*value, limits.MaxSquareSizeAt(topLeft));
         }
     }
 }
 } // namespace
 
 TSettingLimits CurrentSettingLimits(QSize chrome, int32_t smallestSize) {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const QSize size = screen ? screen->size() : QSize(640, 480);
-    return {TotalPhysicalMemory(), SquareSizeLimit(size, chrome, smallestSize)};
+    return {TotalPhysicalMemory(), [chrome, smallestSize](QPoint topLeft) {
+                const QScreen* screen = QGuiApplication::screenAt(topLeft);
+                if (!screen)
+                    screen = QGuiApplication::primaryScreen();
+                // Panels and docks take part of the screen; the window must fit beside them.
+                const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 640, 480);
+                return SquareSizeLimit(area, topLeft, chrome, smallestSize);
+            }};
 }
 
 QStringList LoadSettings(const QString& title, const TSettingsTable& table,
@@ -74,10 +89,11 @@ bool SaveSettings(const QString& title, const TSettingsTable& table) {
     return store.CloseKey();
 }
 
-int32_t SquareSizeLimit(QSize screen, QSize chrome, int32_t floor) {
-    const int fit =
-        std::min(screen.width() - chrome.width(), screen.height() - chrome.height()) / 8;
-    return std::max(fit, floor);
+int32_t SquareSizeLimit(QRect area, QPoint topLeft, QSize chrome, int32_t floor) {
+    // QRect's right and bottom are the last pixels inside.
+    const int width = area.right() + 1 - topLeft.x() - chrome.width();
+    const int height = area.bottom() + 1 - topLeft.y() - chrome.height();
+    return std::max(std::min(width, height) / 8, floor);
 }
 
 uint32_t ClampMaxMemory(uint32_t bytes, uint32_t physicalBytes) {

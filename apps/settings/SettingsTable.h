@@ -1,10 +1,13 @@
 #pragma once
 // A program's settings as a table of named 32-bit values, read and written in table order
 // under organisation "QUELLWICK" and the program's title.
+#include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 #include <variant>
 #include <vector>
 
@@ -18,14 +21,17 @@ struct TSettingEntry {
 using TSettingsTable = std::vector<TSettingEntry>;
 
 // What stored values are kept within, so that a bad value cannot make the program unusable:
-// "Max Memory" within what the memory dialog offers, "Board Square Size" within the screen.
+// "Max Memory" within what the memory dialog offers, "Board Square Size" within what fits on
+// the screen where the window stands ("Window Left", "Window Top" as read).
 struct TSettingLimits {
     uint32_t PhysicalMemory; // bytes, the 32-bit memory status
-    int32_t MaxSquareSize;   // pixels
+    // The largest square size, in pixels, for the window's top-left corner at a point.
+    std::function<int32_t(QPoint topLeft)> MaxSquareSizeAt;
 };
 
-// The limits on this machine for a board of 8 squares with chrome pixels around it in each
-// direction; smallestSize is the smallest square size of the program's Board Size menu.
+// The limits on this machine for a window of 8 squares with chrome pixels around them in
+// each direction, kept inside the available area of the screen it stands on; smallestSize is
+// the smallest square size of the program's Board Size menu.
 TSettingLimits CurrentSettingLimits(QSize chrome, int32_t smallestSize);
 
 // Opens the key read-only; without a key everything keeps its default. Each value present is
@@ -39,8 +45,9 @@ QStringList LoadSettings(const QString& title, const TSettingsTable& table,
 // saves nothing, silently; false then.
 bool SaveSettings(const QString& title, const TSettingsTable& table);
 
-// The largest square size at which 8 squares and chrome fit the screen; never below floor.
-int32_t SquareSizeLimit(QSize screen, QSize chrome, int32_t floor);
+// The largest square size at which 8 squares and chrome, placed at topLeft, fit inside area;
+// never below floor.
+int32_t SquareSizeLimit(QRect area, QPoint topLeft, QSize chrome, int32_t floor);
 
 // 1 MB .. the whole megabytes of physical memory.
 uint32_t ClampMaxMemory(uint32_t bytes, uint32_t physicalBytes);

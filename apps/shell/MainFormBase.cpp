@@ -32,6 +32,7 @@
 
 #include <QCloseEvent>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QScreen>
 #include <QShowEvent>
@@ -51,6 +52,7 @@
 #include "platform/core/Finally.h"
 #include "platform/gui/Actions.h"
 #include "platform/gui/Application.h"
+#include "platform/gui/FileDialogs.h"
 #include "platform/gui/Fonts.h"
 #include "platform/gui/MemoryStatus.h"
 #include "tools/pictures/ResourceNames.h"
@@ -196,6 +198,7 @@ void TMainFormBase::Build() {
     saveDialog_->setObjectName(QStringLiteral("SaveDialog"));
     saveDialog_->setAcceptMode(QFileDialog::AcceptSave);
     saveDialog_->setFileMode(QFileDialog::AnyFile);
+    gameFolder_ = QDir::homePath();
     for (QFileDialog* dialog : {openDialog_, saveDialog_}) {
         dialog->setDefaultSuffix(QString::fromLatin1(profile_.FileExtension));
         // The same dialog on every desktop; it asks before replacing a file.
@@ -313,6 +316,7 @@ void TMainFormBase::FormShow() {
     game_->SetBoardMode(gbmPlay);
     try {
         game_->LoadFromFile(CommandLine.first().toStdString(), Application().Title().toStdString());
+        gameFolder_ = QFileInfo(CommandLine.first()).absolutePath();
     } catch (...) {
         game_->NewGame();
         // The window is not on the screen yet: the report comes over it once it is.
@@ -675,6 +679,7 @@ void TMainFormBase::CreateHistoryPanel() {
 
     history_ = new QTreeWidget(historyPanel_);
     history_->setObjectName(QStringLiteral("History"));
+    historyList_ = std::make_unique<THistoryList>(*history_);
     history_->setRootIsDecorated(false);
     history_->setUniformRowHeights(true);
     history_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -862,7 +867,7 @@ void TMainFormBase::UpdateStateText(bool gameOver, TPlayer winner, TPlayer turn)
 }
 
 void TMainFormBase::UpdateHistory(IHistorySource& game) {
-    UpdateHistoryList(*history_, game, profile_.Texts, showTimes_->isChecked(), firstPlayer_);
+    historyList_->Update(game, profile_.Texts, showTimes_->isChecked(), firstPlayer_);
     const TPlayer first = FirstMoverOf(game);
     time1_->setText(QString::fromStdString(FormatTime(game.GetPlayerTime(first), true)));
     time2_->setText(QString::fromStdString(FormatTime(game.GetPlayerTime(Opponent(first)), true)));
@@ -1213,6 +1218,7 @@ void TMainFormBase::WithFileDialog(QFileDialog& dialog,
     };
     WithFinally(
         [&] {
+            PrepareFileDialog(dialog, gameFolder_, chosenNames_[&dialog]);
             QString fileName;
             const bool chosen = RunFileDialog(dialog, fileName);
             // A completion list still open when the dialog was accepted would stay on screen; its
@@ -1223,8 +1229,10 @@ void TMainFormBase::WithFileDialog(QFileDialog& dialog,
             // Nothing activates the window again once a modal dialog is gone.
             activateWindow();
             if (chosen) {
-                dialog.selectFile(fileName);
+                const QFileInfo file(fileName);
+                chosenNames_[&dialog] = file.fileName();
                 use(fileName.toStdString());
+                gameFolder_ = file.absolutePath();
             }
         },
         [&] { resume(); });

@@ -14,6 +14,7 @@
 
 #include "apps/settings/ProgramSettings.h"
 #include "apps/shell/BoardSource.h"
+#include "apps/shell/HistoryList.h"
 #include "apps/shell/HistorySource.h"
 #include "apps/shell/ProgramProfile.h"
 #include "framework/Primitives.h"
@@ -324,6 +325,10 @@ private:
     int savedSquareSize_ = 0;
     QFileDialog* openDialog_ = nullptr;
     QFileDialog* saveDialog_ = nullptr;
+    // Where both file dialogs start: the folder of the game last opened or saved, at first the
+    // home folder; and the name each dialog last had chosen in it.
+    QString gameFolder_;
+    std::map<const QFileDialog*, QString> chosenNames_;
     QPushButton* btnPlaySelection_ = nullptr;
     QPushButton* btnClearSelection_ = nullptr;
     QPushButton* btnApplyChanges_ = nullptr;
@@ -335,6 +340,7 @@ private:
     QLabel* time1_ = nullptr;
     QLabel* time2_ = nullptr;
     QTreeWidget* history_ = nullptr;
+    std::unique_ptr<THistoryList> historyList_;
     QMenu* historyPopupMenu_ = nullptr;
     QToolBar* boardSetupBar_ = nullptr;
     std::vector<QToolButton*> pieceButtons_;

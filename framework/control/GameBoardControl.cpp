@@ -523,16 +523,12 @@ void TGameBoardControl::WndProc(TWindowMessage& message) {
     } else if (msg == m.GameEnded) {
         DoGameEnded();
     } else if (m.PaintSquare != 0 && msg == m.PaintSquare) {
-        auto* done = reinterpret_cast<TEvent*>(message.LParam);
         WithFinally(
             [&] {
                 const auto w = static_cast<uint32_t>(message.WParam);
                 PaintSquareNow(static_cast<int>(w & 0xFFFF), static_cast<int8_t>((w >> 16) & 0xFF));
             },
-            [done] {
-                if (done)
-                    done->SetEvent();
-            });
+            [&] { ReleasePaintWaiters(false, message.LParam); });
     }
 }
 
@@ -558,6 +554,8 @@ void TGameBoardControl::DestroyWnd() {
     handle_ = 0;
     if (!behaviour_.StopsPlayingBeforeWindowGoes)
         UpdatePlaying(true);
+    // The paint requests still queued went with the window too.
+    ReleasePaintWaiters(true);
     // The threads are stopped and their end messages went with the window; nothing else
     // would clear these flags, and a new window would neither paint nor animate.
     thinking_ = false;

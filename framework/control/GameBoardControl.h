@@ -512,6 +512,13 @@ private:
     const TGameBoardClass boardClass_;
     // Read by PaintSquareNow on other threads.
     std::atomic<TWindowHandle> handle_{0};
+    // The threads waiting in PaintSquareNow, by request number. A request is answered when its
+    // square is painted; when the window goes, every request still queued is dropped with it
+    // and its waiter released, so no wait outlives its request.
+    std::mutex paintWaitersLock_;
+    std::vector<std::pair<intptr_t, TEvent*>> paintWaiters_;
+    intptr_t lastPaintRequest_ = 0;
+    void ReleasePaintWaiters(bool all, intptr_t request = 0);
     bool loading_ = false;
 
     // What the animator sees of the control. Its thread reaches only this object, never the

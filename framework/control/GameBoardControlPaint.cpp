@@ -316,9 +316,17 @@ void TGameBoardControl::PaintSquareNow(int square, int piece) {
         TEvent done(true, false);
         const intptr_t wParam = static_cast<intptr_t>((static_cast<uint32_t>(piece) << 16) |
                                                       (static_cast<uint32_t>(square) & 0xFFFF));
-        // With no window to paint on nobody would answer the wait.
-        if (PostSelf(behaviour_.Messages.PaintSquare, wParam, reinterpret_cast<intptr_t>(&done)))
-            done.WaitFor();
+        {
+            // Posted and registered under the lock that the window's going takes after its
+            // handle is given up: a request either fails to post or is released.
+            std::lock_guard lock(paintWaitersLock_);
+            const intptr_t request = ++lastPaintRequest_;
+            // With no window to paint on nobody would answer the wait.
+            if (!PostSelf(behaviour_.Messages.PaintSquare, wParam, request))
+                return;
+            paintWaiters_.emplace_back(request, &done);
+        }
+        done.WaitFor();
         return;
     }
     if (boardBitmap_.isNull() || !IsValidSquare(square))
@@ -334,6 +342,16 @@ void TGameBoardControl::PaintSquareNow(int square, int piece) {
     GetSquareRect(square, rect);
     if (HandleAllocated())
         repaint(ToQRect(rect));
+}
+
+void TGameBoardControl::ReleasePaintWaiters(bool all, intptr_t request) {
+    std::lock_guard lock(paintWaitersLock_);
+    std::erase_if(paintWaiters_, [&](const std::pair<intptr_t, TEvent*>& waiter) {
+        if (!all && waiter.first != request)
+            return false;
+        waiter.second->SetEvent();
+        return true;
+    });
 }
 
 void TGameBoardControl::paintEvent(QPaintEvent*) {

@@ -138,7 +138,7 @@ bool TGameBoardControl::StopThinking(bool cancel) {
 bool TGameBoardControl::StopAnimation() {
     if (!animator_->Busy())
         return false;
-    animator_->Aborted = true;
+    animator_->Abort();
     animator_->WaitForIdle();
     return true;
 }
@@ -147,7 +147,7 @@ void TGameBoardControl::StopAnimationForChange() {
     if (behaviour_.AnimationWait == TAnimationWait::awNone)
         StopAnimation();
     else
-        animator_->Aborted = true;
+        animator_->Abort();
 }
 
 bool TGameBoardControl::AnimatePath(const TMovementPath& path, int high, bool reverse) {

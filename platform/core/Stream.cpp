@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
+#include <random>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/core/Exceptions.h"
@@ -172,4 +176,103 @@ void TFileStream::Flush() {
     // Down to the disk, so that a file renamed over another one afterwards is whole.
     if (std::fflush(file_) != 0 || fsync(fileno(file_)) != 0)
         throw EWriteError("Stream write error: " + fileName_);
+}
+
+namespace {
+
+std::string SystemError(const char* what, const std::string& fileName) {
+    return "Cannot " + std::string(what) + " file \"" + fileName + "\". " + std::strerror(errno);
+}
+
+// The file that a save replaces: a symbolic link leads to its target, which need not exist yet.
+std::filesystem::path ReplacedFile(const std::string& fileName) {
+    std::filesystem::path path(fileName);
+    // The kernel's own limit of links followed in one path.
+    for (int links = 0; links <= 40; ++links) {
+        std::error_code error;
+        if (!std::filesystem::is_symlink(path, error))
+            return path;
+        const std::filesystem::path target = std::filesystem::read_symlink(path, error);
+        if (error)
+            return path;
+        path = target.is_absolute() ? target : path.parent_path() / target;
+    }
+    errno = ELOOP;
+    throw EFOpenError(SystemError("create", fileName));
+}
+
+// Opens a new file beside target under a name that no file has, with the permissions a new
+// file gets, and returns its descriptor.
+int CreateTemporaryBeside(const std::filesystem::path& target, std::string& name) {
+    thread_local std::mt19937 random{std::random_device{}()};
+    const std::filesystem::path folder = target.parent_path();
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        char suffix[16];
+        std::snprintf(suffix, sizeof suffix, ".%08x.tmp", static_cast<unsigned>(random()));
+        name = (folder / ("." + target.filename().string() + suffix)).string();
+        const int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    return -1;
+}
+
+void WriteAll(int fd, const uint8_t* data, size_t size) {
+    while (size > 0) {
+        const ssize_t written = ::write(fd, data, size);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written == 0)
+            errno = EIO;
+        if (written <= 0)
+            throw EWriteError("");
+        data += written;
+        size -= static_cast<size_t>(written);
+    }
+}
+
+} // namespace
+
+void WriteFileReplacing(const std::string& fileName, const std::function<void(TStream&)>& write) {
+    // The contents are complete before any file is touched.
+    TMemoryStream contents;
+    write(contents);
+
+    const std::filesystem::path target = ReplacedFile(fileName);
+    struct stat old {};
+    const bool exists = stat(target.c_str(), &old) == 0;
+    std::string temporary;
+    const int fd = CreateTemporaryBeside(target, temporary);
+    if (fd < 0)
+        throw EFOpenError(SystemError("create", fileName));
+    try {
+        try {
+            if (exists && fchmod(fd, old.st_mode & 07777) != 0)
+                throw EWriteError("");
+            WriteAll(fd, contents.Memory(), contents.Bytes().size());
+            // On the disk before the rename, so that the replaced file is never half new.
+            if (fsync(fd) != 0)
+                throw EWriteError("");
+        } catch (...) {
+            const int error = errno;
+            close(fd);
+            errno = error;
+            throw;
+        }
+        if (close(fd) != 0 || std::rename(temporary.c_str(), target.c_str()) != 0)
+            throw EWriteError("");
+    } catch (const EWriteError&) {
+        const std::string message = SystemError("write", fileName);
+        unlink(temporary.c_str());
+        throw EWriteError(message);
+    } catch (...) {
+        unlink(temporary.c_str());
+        throw;
+    }
+    // The rename itself on the disk; a folder that cannot say so has the file all the same.
+    const std::string folder = target.has_parent_path() ? target.parent_path().string() : ".";
+    if (const int dir = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
+        fsync(dir);
+        close(dir);
+    }
 }

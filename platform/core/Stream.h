@@ -3,6 +3,7 @@
 // and little-endian helpers for the fixed-width fields of the game files.
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -85,3 +86,10 @@ private:
     std::FILE* file_ = nullptr;
     std::string fileName_;
 };
+
+// Saves a file whole or not at all: write fills the new contents, which go to a fresh
+// temporary file beside the file replaced, and that is renamed over it. A symbolic link is
+// written through to its target and stays a link; an existing file keeps its permissions;
+// no other file is touched. Raises EFOpenError (naming fileName) when the file cannot be
+// created, EWriteError when it cannot be written; the earlier file is then unchanged.
+void WriteFileReplacing(const std::string& fileName, const std::function<void(TStream&)>& write);

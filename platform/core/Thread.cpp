@@ -2,19 +2,28 @@
 
 #include <pthread.h>
 #include <sched.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
-void ApplyPriority(pthread_t thread, TThreadPriority priority) {
+// The nice value of the priorities below normal. SCHED_IDLE is never used: with every core
+// busy it leaves a thread waiting for seconds, and the GUI thread waits for the search
+// thread to see a cancel.
+constexpr int LowPriorityNice = 19;
+
+void ApplyPriority(pthread_t thread, pid_t threadId, TThreadPriority priority) {
     sched_param param{};
     int policy = SCHED_OTHER;
-    if (priority == TThreadPriority::tpIdle)
-        policy = SCHED_IDLE;
-    else if (priority == TThreadPriority::tpTimeCritical) {
+    if (priority == TThreadPriority::tpTimeCritical) {
         policy = SCHED_FIFO;
         param.sched_priority = sched_get_priority_max(SCHED_FIFO);
     }
     // Refused without privileges for real-time policies; the thread then keeps its priority.
     (void)pthread_setschedparam(thread, policy, &param);
+    const bool low = priority == TThreadPriority::tpIdle || priority == TThreadPriority::tpLowest ||
+                     priority == TThreadPriority::tpLower;
+    // On Linux a nice value belongs to one thread. Back to 0 is refused without privileges.
+    (void)setpriority(PRIO_PROCESS, static_cast<id_t>(threadId), low ? LowPriorityNice : 0);
 }
 } // namespace
 
@@ -26,8 +35,15 @@ TThread::~TThread() {
 
 void TThread::Start() {
     thread_ = std::thread([this] {
-        ::ApplyPriority(pthread_self(), priority_.load());
+        {
+            std::lock_guard lock(priorityLock_);
+            threadId_ = gettid();
+            ::ApplyPriority(pthread_self(), threadId_, priority_);
+        }
         Execute();
+        // The id may be given to another thread once this one has ended.
+        std::lock_guard lock(priorityLock_);
+        threadId_ = 0;
     });
 }
 
@@ -37,7 +53,9 @@ void TThread::WaitFor() {
 }
 
 void TThread::SetPriority(TThreadPriority priority) {
-    priority_.store(priority);
-    if (thread_.joinable())
-        ::ApplyPriority(thread_.native_handle(), priority);
+    // Under the lock that the starting thread takes, so the last priority set is the one kept.
+    std::lock_guard lock(priorityLock_);
+    priority_ = priority;
+    if (threadId_ != 0)
+        ::ApplyPriority(thread_.native_handle(), threadId_, priority);
 }

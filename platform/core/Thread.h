@@ -2,6 +2,8 @@
 // A worker thread with a body, a terminated flag and a wait for its end. The thread starts
 // only when Start is called, so a derived class can finish constructing first.
 #include <atomic>
+#include <mutex>
+#include <sys/types.h>
 #include <thread>
 
 enum class TThreadPriority {
@@ -29,8 +31,9 @@ public:
     void WaitFor();
     bool Running() const { return thread_.joinable(); }
 
-    // Best effort: Linux grants idle priority to anybody and real-time priorities to nobody
-    // unprivileged; a refused change is ignored.
+    // Best effort: the priorities below normal lower the thread's nice value to the lowest
+    // priority, which anybody may do; raising it again and real-time priorities need
+    // privileges, and a refused change is ignored.
     void SetPriority(TThreadPriority priority);
 
 protected:
@@ -39,5 +42,7 @@ protected:
 private:
     std::thread thread_;
     std::atomic<bool> terminated_{false};
-    std::atomic<TThreadPriority> priority_{TThreadPriority::tpNormal};
+    std::mutex priorityLock_;
+    TThreadPriority priority_ = TThreadPriority::tpNormal;
+    pid_t threadId_ = 0; // the kernel's id of the running thread, 0 before it starts
 };

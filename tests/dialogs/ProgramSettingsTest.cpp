@@ -13,7 +13,7 @@
 
 namespace {
 constexpr uint32_t GB4 = 0xFFFFFFFFu;
-const TSettingLimits Limits{GB4, 120};
+const TSettingLimits Limits{GB4, [](QPoint) { return 120; }};
 
 // The settings of a first run on this machine.
 TFlipstoneSettings Defaults() {
@@ -132,7 +132,7 @@ TEST_F(ProgramSettingsTest, StoredValuesAreHandedOnUnchangedExceptMemoryAndSquar
     for (const auto& c : memory) {
         Store(c.line);
         TFlipstoneSettings settings = Defaults();
-        LoadSettings("Flipstone", settings.Table(), {c.physical, 120});
+        LoadSettings("Flipstone", settings.Table(), {c.physical, Limits.MaxSquareSizeAt});
         EXPECT_EQ(settings.MaxMemory, c.expected) << c.line;
     }
 }
@@ -183,8 +183,11 @@ TEST_F(ProgramSettingsTest, AnUnwritableKeySavesNothingSilently) {
 
 TEST_F(ProgramSettingsTest, LimitsOfTheMachine) {
     // 8 squares and the window's chrome must fit the screen, but the menu's Small size stays.
-    EXPECT_EQ(SquareSizeLimit({1280, 1024}, {100, 200}, 40), 103);
-    EXPECT_EQ(SquareSizeLimit({320, 240}, {100, 200}, 40), 40);
+    EXPECT_EQ(SquareSizeLimit({0, 0, 1280, 1024}, {0, 0}, {100, 200}, 40), 103);
+    EXPECT_EQ(SquareSizeLimit({0, 0, 320, 240}, {0, 0}, {100, 200}, 40), 40);
+    // From where the window stands, inside what panels leave of the screen.
+    EXPECT_EQ(SquareSizeLimit({0, 30, 1280, 994}, {119, 424}, {100, 200}, 40), 50);
+    EXPECT_EQ(SquareSizeLimit({1280, 0, 1920, 1080}, {1300, 63}, {100, 200}, 40), 102);
     EXPECT_EQ(DefaultMaxMemory(1000), 100u);
     EXPECT_EQ(DefaultMaxMemory(1005), 100u); // halves go to the even neighbour
     EXPECT_EQ(DefaultMaxMemory(1015), 102u);

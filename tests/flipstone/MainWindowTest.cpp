@@ -126,6 +126,34 @@ TEST_F(MainWindow, StoredValuesGoThroughTheBoardsRulesAndAreWrittenBackOnClose) 
     EXPECT_EQ(stored.value("Window Top").toInt(), 63);
 }
 
+// A large stored square size gives the largest board that fits on the screen from where the
+// window stands, and the size stored again on closing is that one.
+TEST_F(MainWindow, AStoredSquareSizeIsKeptToWhatFitsBelowAndBesideTheWindow) {
+    for (const QPoint topLeft : {QPoint(0, 0), QPoint(30, 150), QPoint(100, 300)}) {
+        settingsFile = UseFreshSettingsFolder(title);
+        Store(QString("Window%20Left=%1\nWindow%20Top=%2\nBoard%20Square%20Size=5000\n")
+                  .arg(topLeft.x())
+                  .arg(topLeft.y()));
+        Show();
+        const QRect area = form->screen()->availableGeometry();
+        // The window from its stored corner, without the frame that the window system adds.
+        const QRect window(form->pos(), form->size());
+        ASSERT_EQ(window.topLeft(), topLeft);
+        const int size = Game().SquareSize();
+        if (size > 40) { // else the smallest size of the menu, which need not fit
+            EXPECT_LE(window.bottom(), area.bottom()) << topLeft.y();
+            EXPECT_LE(window.right(), area.right()) << topLeft.x();
+            // One pixel more per square would not fit.
+            EXPECT_TRUE(window.bottom() + 8 > area.bottom() || window.right() + 8 > area.right())
+                << topLeft.x() << "," << topLeft.y();
+        }
+        EXPECT_TRUE(form->close());
+        EXPECT_EQ(QSettings(settingsFile, QSettings::IniFormat).value("Board Square Size").toInt(),
+                  size);
+        form.reset();
+    }
+}
+
 TEST_F(MainWindow, AWronglyTypedValueIsReportedAndTheLaterOnesKeepTheirDefaults) {
     Store("Window%20Left=200\nShow%20History%20Time=yes\nSearch%20Depth=12\n");
     Show();

@@ -130,6 +130,19 @@ struct AnimatorTest : ::testing::Test {
         SetTickSource(nullptr);
     }
 
+    // Glides five steps of 8 pixels on the test's thread, each at least delay after the last.
+    void ExpectStepsApart(uint8_t delay) {
+        std::vector<uint32_t> stepTimes;
+        host.OnMove = [&] { stepTimes.push_back(GetTickCount()); };
+        animator->Delay = delay;
+        animator->Step = 8;
+        auto taken = animator->TakePath({0, 1}, 1, false);
+        animator->AnimatePath(taken, 1);
+        host.OnMove = nullptr;
+        ASSERT_EQ(stepTimes.size(), 5u);
+        for (size_t i = 1; i < stepTimes.size(); ++i)
+            EXPECT_GE(stepTimes[i] - stepTimes[i - 1], delay) << i;
+    }
     // The motion alone, on the test's thread and without delays.
     void Run(const TMovementPath& path, uint8_t step = 1, bool reverse = false) {
         animator->Delay = 0;
@@ -194,15 +207,22 @@ TEST_F(AnimatorTest, StepsWaitTheDelayApart) {
     // Every read of the clock advances it by one millisecond.
     auto clock = std::make_shared<std::atomic<uint32_t>>(0);
     SetTickSource([clock] { return ++*clock; });
-    std::vector<uint32_t> stepTimes;
-    host.OnMove = [&] { stepTimes.push_back(clock->load()); };
-    animator->Delay = 7;
-    animator->Step = 8;
-    auto taken = animator->TakePath({0, 1}, 1, false);
-    animator->AnimatePath(taken, 1);
-    ASSERT_EQ(stepTimes.size(), 5u);
-    for (size_t i = 1; i < stepTimes.size(); ++i)
-        EXPECT_GE(stepTimes[i] - stepTimes[i - 1], 7u) << i;
+    ExpectStepsApart(7);
+}
+
+// Between steps the thread sleeps until the next one is due: it looks at the clock a few
+// times per step, not the thousands of times of a loop that spins a core for the delay.
+TEST_F(AnimatorTest, StepsSleepUntilTheyAreDue) {
+    auto reads = std::make_shared<std::atomic<int>>(0);
+    const auto start = std::chrono::steady_clock::now();
+    SetTickSource([reads, start] {
+        ++*reads;
+        return static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                         std::chrono::steady_clock::now() - start)
+                                         .count());
+    });
+    ExpectStepsApart(10);
+    EXPECT_LT(*reads, 5 * 8);
 }
 
 TEST_F(AnimatorTest, AbortEndsTheWaitBetweenSteps) {
@@ -210,7 +230,7 @@ TEST_F(AnimatorTest, AbortEndsTheWaitBetweenSteps) {
     ASSERT_TRUE(animator->Animate({0, 1, 2}, 2, false));
     ASSERT_TRUE(sink.WaitFor(GBM_ANIMATEBEGIN));
     ASSERT_TRUE(host.WaitForMoves(1));
-    animator->Aborted = true;
+    animator->Abort();
     ASSERT_TRUE(animator->WaitForIdle(false));
     EXPECT_EQ(host.MovesOnly().size(), 1u);
     EXPECT_EQ(host.LiftsAndDrops().back(), "D2:-1");
@@ -248,7 +268,7 @@ TEST_F(AnimatorTest, AbortPutsThePieceOnTheLastSquare) {
     // Hopstone refuses a second animation while one runs.
     EXPECT_FALSE(animator->Animate({1, 2}, 1, false));
     ASSERT_TRUE(sink.WaitFor(GBM_ANIMATEBEGIN));
-    animator->Aborted = true;
+    animator->Abort();
     ASSERT_TRUE(animator->WaitForIdle(false));
     EXPECT_LT(host.MovesOnly().size(), 160u);
     EXPECT_EQ(host.LiftsAndDrops(), (std::vector<std::string>{"L0:3", "D36:3"}));

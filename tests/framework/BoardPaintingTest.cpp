@@ -11,6 +11,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include "platform/gui/PostedMessages.h"
 #include "platform/gui/QtRect.h"
 #include "tests/framework/support/gui/ControlTesting.h"
 #include "tests/framework/support/gui/GridControl.h"
@@ -377,6 +378,59 @@ TEST_F(BoardPaintingTest, PaintSquareNowFromAnotherThreadWaitsForTheGuiThread) {
     // The square cache knows what was painted, so the next redraw puts the real square back.
     flip.RedrawSquares(false);
     EXPECT_EQ(flip.BoardBitmap().pixelColor(90, 90), Light);
+}
+
+// Lets the board's window go when a paint request from another thread reaches it, before it
+// is painted: recreated, the request arrives for the old window; destroyed, Qt drops it.
+class TWindowGoesFirst : public QObject {
+public:
+    TWindowGoesFirst(TGridControl& control, bool destroy) : control_(control), destroy_(destroy) {
+        control.installEventFilter(this);
+    }
+    std::atomic<bool> seen{false};
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        // Events keep coming while the control is destroyed; only posted messages are its.
+        if (seen || event->type() != TWindowMessageEvent::EventType())
+            return false;
+        const TWindowMessage* message = PostedMessageOf(event, control_.Handle(), nullptr);
+        if (!message || message->Msg != control_.Messages().PaintSquare)
+            return false;
+        seen = true;
+        if (destroy_)
+            return true; // the control is destroyed before the request is delivered
+        control_.RecreateWnd();
+        return false;
+    }
+
+private:
+    TGridControl& control_;
+    const bool destroy_;
+};
+
+TEST_F(BoardPaintingTest, PaintSquareNowReturnsWhenItsRequestIsDropped) {
+    for (bool destroy : {false, true}) {
+        auto flip = std::make_unique<TGridControl>(OthelloBoardBehaviour);
+        Prepare(*flip);
+        TWindowGoesFirst goesFirst(*flip, destroy);
+        std::atomic<bool> done{false};
+        std::thread animation([&done, target = flip.get()] {
+            // Not through the virtual table: the destructor below rewrites it, ordered after
+            // this call only by Qt's event queue, whose lock the thread checker cannot see.
+            target->TGameBoardControl::PaintSquareNow(9, 1);
+            done = true;
+        });
+        ASSERT_TRUE(QTest::qWaitFor([&] { return goesFirst.seen.load(); }, 10000)) << destroy;
+        if (destroy)
+            flip.reset();
+        if (!QTest::qWaitFor([&] { return done.load(); }, 10000)) {
+            ADD_FAILURE() << "the painting thread still waits; destroy " << destroy;
+            animation.detach(); // nothing will ever answer it
+            continue;
+        }
+        animation.join();
+    }
 }
 
 // Full screen shows white labels on a black margin: the labels take the palette's text colour.

@@ -1,11 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <stdexcept>
 #include <string>
-#include <unistd.h>
 
 #include "framework/GameFile.h"
 #include "framework/GameHistory.h"
@@ -94,34 +89,4 @@ TEST(GameFileTest, BrokenHeaderLengthsAreNotAGameFile) {
         stream.SetPosition(0);
         EXPECT_THROW(ReadGameFileHeader(stream, "Hopstone", Hopstone), EInvalidGameFile) << length;
     }
-}
-
-TEST(GameFileTest, ReplacingWriteKeepsTheEarlierFileWhenItFails) {
-    const auto dir =
-        std::filesystem::temp_directory_path() / ("gamefile-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    const std::string name = (dir / "game.ckr").string();
-    WriteFileReplacing(name, [](TStream& s) { s.WriteU32(0x11223344); });
-    EXPECT_EQ(std::filesystem::file_size(name), 4u);
-
-    EXPECT_THROW(WriteFileReplacing(name,
-                                    [](TStream& s) {
-                                        s.WriteU64(1);
-                                        throw EWriteError("disk full");
-                                    }),
-                 EWriteError);
-    EXPECT_EQ(std::filesystem::file_size(name), 4u);
-    EXPECT_FALSE(std::filesystem::exists(name + ".part"));
-
-    WriteFileReplacing(name, [](TStream& s) { s.WriteU64(2); });
-    EXPECT_EQ(std::filesystem::file_size(name), 8u);
-
-    const std::string missing = (dir / "no-such-folder" / "game.ckr").string();
-    try {
-        WriteFileReplacing(missing, [](TStream&) {});
-        ADD_FAILURE() << "wrote into a missing folder";
-    } catch (const EFOpenError& error) {
-        EXPECT_NE(std::string(error.what()).find("game.ckr\""), std::string::npos) << error.what();
-    }
-    std::filesystem::remove_all(dir);
 }

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -330,4 +332,89 @@ TEST_F(GameHistoryTest, DamagedStreamsRaiseAndChangeNothing) {
         EXPECT_EQ(after.Bytes(), before.Bytes()) << c.name;
         EXPECT_EQ(history.UpdateCount(), 0) << c.name;
     }
+}
+
+// The numbering as the history's rules define it, by walking the records.
+struct TWalkedNumbering {
+    const TGameHistory& history;
+    int IndexOfMove(TPlayer player, int moveNo) const {
+        const int target = player == history.InitialBoard().Turn() ? 2 * moveNo - 1 : 2 * moveNo;
+        for (int i = 0, turn = 1; i < history.Count(); ++i) {
+            if (target == turn)
+                return i;
+            if (target < turn)
+                return -1;
+            turn += history[i].TurnEnded;
+        }
+        return -1;
+    }
+    int MoveNumberAt(TPlayer player, int index) const {
+        int number = 1;
+        bool own = player == history.InitialBoard().Turn();
+        for (int i = 0; i < std::min(index, history.Count()); ++i)
+            if (history[i].TurnEnded) {
+                number += own;
+                own = !own;
+            }
+        return number;
+    }
+    uint32_t PlayerTime(TPlayer player, int maxMove) const {
+        uint32_t sum = 0;
+        bool own = player == history.InitialBoard().Turn();
+        for (int i = 0, number = own ? 1 : 0; i < history.Count() && number <= maxMove; ++i) {
+            sum += own ? history[i].Time : 0;
+            if (history[i].TurnEnded) {
+                own = !own;
+                number += own;
+            }
+        }
+        return sum;
+    }
+};
+
+// The lookups answer from an index kept up to date as records come and go, so that their cost
+// does not grow with the game; they answer what walking the records answers.
+TEST_F(GameHistoryTest, LookupsAnswerAsWalkingTheRecordsDoes) {
+    std::mt19937 random(2473);
+    const TWalkedNumbering walked{history};
+    for (TPlayer initial : {plSecond, plFirst, plNobody}) {
+        history.InitialBoard().SetTurn(initial);
+        uint64_t revision = history.Revision();
+        int kept = 0; // records known to stand as at revision
+        for (int step = 0; step < 300; ++step) {
+            const int action = static_cast<int>(random() % 10);
+            if (action == 0 && history.Count() > 0) {
+                // Back somewhere, then a new move there.
+                history.SetCurrent(static_cast<int>(random() % history.Count()));
+                kept = std::min(kept, history.Current());
+            } else if (action == 1) {
+                TMemoryStream stream;
+                history.SaveToStream(stream);
+                stream.SetPosition(0);
+                history.LoadFromStream(stream);
+                kept = 0;
+            }
+            history.AddMove(Record(step, random() % 3 != 0, static_cast<uint32_t>(random())));
+            EXPECT_GE(history.FirstRecordAddedAfter(revision), kept);
+            EXPECT_EQ(history.FirstRecordAddedAfter(history.Revision()), history.Count());
+            if (step % 7 == 0) {
+                revision = history.Revision();
+                kept = history.Count();
+            }
+            const int moves = history.Count() + 2;
+            for (TPlayer player : {plFirst, plSecond}) {
+                for (int n = -1; n <= moves; ++n) {
+                    ASSERT_EQ(history.IndexOfMove(player, n), walked.IndexOfMove(player, n));
+                    ASSERT_EQ(history.PlayerTime(player, n), walked.PlayerTime(player, n));
+                }
+                for (int i = -1; i <= history.Count() + 1; ++i)
+                    ASSERT_EQ(history.MoveNumberAt(player, i), walked.MoveNumberAt(player, i));
+            }
+            for (int i = 0; i < history.Count(); ++i)
+                ASSERT_EQ(history.IndexOf(&history[i]), i);
+        }
+        history.Clear();
+    }
+    const TGameHistoryRec stranger;
+    EXPECT_EQ(history.IndexOf(&stranger), -1);
 }

@@ -6,8 +6,10 @@
 #include <QDeadlineTimer>
 #include <QDialog>
 #include <QEventLoop>
+#include <QFileDialog>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QScreen>
 #include <QSettings>
@@ -20,6 +22,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/gui/Actions.h"
 #include "platform/gui/Application.h"
+#include "platform/gui/FileDialogs.h"
 #include "platform/gui/FullScreen.h"
 #include "platform/gui/MemoryStatus.h"
 #include "platform/gui/SettingsStore.h"
@@ -280,4 +283,36 @@ TEST_F(AppPlatformTest, FullScreenCoversTheMonitorPassesKeysOnAndPutsTheWidgetBa
     EXPECT_EQ(changes, 0); // the board's own window was the main window's all along
     EXPECT_EQ(Application().ActiveForm(), &main);
     QObject::disconnect(connection);
+}
+
+// Typed slowly, a path goes through the completion list, which gives the focus back to the
+// name field when it closes. Shown again, the dialog kept that focus, so the name there was
+// not selected and the next path typed was appended to it ("game1.oth/tmp/x/game2.oth").
+TEST_F(AppPlatformTest, AFileDialogShownAgainTakesTheTypedPathInPlaceOfItsName) {
+    QTemporaryDir dir;
+    const QString first = dir.filePath("game1.oth");
+    const QString second = dir.filePath("game2.oth");
+    QFileDialog dialog(nullptr, "Load Game", QString(), "Othello Game (*.oth)");
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    QStringList typed;
+    for (const QString& path : {first, second}) {
+        PrepareFileDialog(dialog, dir.path(), QFileInfo(first).fileName());
+        QTimer::singleShot(0, &dialog, [&, path] {
+            auto* edit = dialog.findChild<QLineEdit*>("fileNameEdit");
+            if (edit && QTest::qWaitFor([&] { return edit->hasFocus(); })) {
+                // Key by key to whatever has the focus, the completion list once it shows.
+                for (const QChar key : path) {
+                    QTest::keyClick(QApplication::focusWidget(), key.toLatin1());
+                    QTest::qWait(5);
+                }
+                typed << edit->text();
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            }
+            if (dialog.isVisible())
+                dialog.reject();
+        });
+        dialog.exec();
+    }
+    EXPECT_EQ(typed, (QStringList{first, second}));
 }

@@ -1,6 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <thread>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/core/Event.h"
 #include "platform/core/Exceptions.h"
@@ -87,4 +94,77 @@ TEST(StreamTest, FileStreamWritesAndReadsBack) {
     EXPECT_EQ(in.ReadI32(), 42);
     EXPECT_THROW(in.ReadU8(), EReadError);
     EXPECT_THROW(TFileStream("/nonexistent/dir/x.bin", TFileMode::fmCreate), EFOpenError);
+}
+
+TEST(ReplacingWriteTest, KeepsTheEarlierFileWhenItFails) {
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("replacing-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const std::string name = (dir / "game.ckr").string();
+    WriteFileReplacing(name, [](TStream& s) { s.WriteU32(0x11223344); });
+    EXPECT_EQ(std::filesystem::file_size(name), 4u);
+
+    EXPECT_THROW(WriteFileReplacing(name,
+                                    [](TStream& s) {
+                                        s.WriteU64(1);
+                                        throw EWriteError("disk full");
+                                    }),
+                 EWriteError);
+    EXPECT_EQ(std::filesystem::file_size(name), 4u);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 1); // nothing left
+
+    WriteFileReplacing(name, [](TStream& s) { s.WriteU64(2); });
+    EXPECT_EQ(std::filesystem::file_size(name), 8u);
+
+    const std::string missing = (dir / "no-such-folder" / "game.ckr").string();
+    try {
+        WriteFileReplacing(missing, [](TStream&) {});
+        ADD_FAILURE() << "wrote into a missing folder";
+    } catch (const EFOpenError& error) {
+        EXPECT_NE(std::string(error.what()).find("game.ckr\""), std::string::npos) << error.what();
+    }
+    std::filesystem::remove_all(dir);
+}
+
+// The file the user had stays the file it was: a link stays a link to the file written, a
+// private file stays private, and a file that looks like a temporary one is left alone.
+TEST(ReplacingWriteTest, WritesThroughLinksKeepsPermissionsAndTouchesNoOtherFile) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("replacing-" + std::to_string(::getpid()));
+    fs::create_directories(dir / "games");
+    const auto write = [](int bytes) {
+        return [bytes](TStream& s) {
+            for (int i = 0; i < bytes; ++i)
+                s.WriteU8(7);
+        };
+    };
+    const auto contents = [](const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const fs::path real = dir / "games" / "real.ckr";
+    WriteFileReplacing(real.string(), write(4));
+    fs::permissions(real, fs::perms::owner_read | fs::perms::owner_write);
+    fs::create_symlink("games/real.ckr", dir / "link.ckr");
+    for (const fs::path& lookalike : {dir / "link.ckr.part", dir / "games" / "real.ckr.part"})
+        std::ofstream(lookalike) << "keep";
+
+    WriteFileReplacing((dir / "link.ckr").string(), write(8));
+    EXPECT_TRUE(fs::is_symlink(dir / "link.ckr"));
+    EXPECT_EQ(fs::file_size(real), 8u);
+    EXPECT_EQ(fs::status(real).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(contents(dir / "link.ckr.part"), "keep");
+    EXPECT_EQ(contents(dir / "games" / "real.ckr.part"), "keep");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir / "games"), {}), 2);
+
+    // A link to a file not yet there creates its target; a new file takes the usual mode.
+    fs::create_symlink(dir / "games" / "new.ckr", dir / "new.ckr");
+    WriteFileReplacing((dir / "new.ckr").string(), write(2));
+    EXPECT_TRUE(fs::is_symlink(dir / "new.ckr"));
+    EXPECT_EQ(fs::file_size(dir / "games" / "new.ckr"), 2u);
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    EXPECT_EQ(static_cast<mode_t>(fs::status(dir / "games" / "new.ckr").permissions()),
+              0666 & ~mask);
+    fs::remove_all(dir);
 }

@@ -8,8 +8,12 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <memory>
@@ -83,8 +87,10 @@ class TSuggestingGrid : public TGridControl {
 public:
     using TGridControl::TGridControl;
     std::string GetMoveText(TPlayer player, int moveNo) override {
+        ++moveTexts;
         return FindMoveRec(player, moveNo) ? "m" + std::to_string(moveNo) : std::string();
     }
+    int moveTexts = 0;
     int SuggestMove(uint8_t depth) override {
         suggestedDepth = depth;
         return 0;
@@ -268,6 +274,117 @@ TEST_F(ShellWindow, RecordAndHistoryCellsFollowTheProfile) {
     form->UpdateActions();
     form->Action("HistoryCopy")->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "GRID: m1");
+}
+
+// The file dialogs start in the folder of the game last opened or saved, at first in the home
+// folder, with the name last chosen in them selected: a reused dialog gave its name field the
+// focus back without selecting the name, and a typed path was appended to it.
+TEST_F(ShellWindow, FileDialogsStartInTheLastGamesFolderWithTheNameSelected) {
+    Show();
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkpath("games"));
+    const QString first = dir.filePath("games/first.grd");
+    const QString typed = dir.filePath("other.grd");
+    struct Seen {
+        QString folder, name, selected, typed;
+    };
+    std::vector<Seen> seen;
+    // Types a whole path into the dialog once its name field has the focus; enter accepts it.
+    const auto typeInto = [&](const QString& path, bool enter) {
+        form->RunFileDialog = [&, path, enter](QFileDialog& dialog, QString& chosen) {
+            QTimer::singleShot(0, &dialog, [&, path, enter] {
+                auto* edit = dialog.findChild<QLineEdit*>("fileNameEdit");
+                if (!edit || !QTest::qWaitFor([&] { return edit->hasFocus(); })) {
+                    dialog.reject();
+                    return;
+                }
+                Seen s{dialog.directory().absolutePath(), edit->text(), edit->selectedText(), {}};
+                QTest::keyClicks(edit, path);
+                s.typed = edit->text();
+                seen.push_back(s);
+                if (enter)
+                    QTest::keyClick(edit, Qt::Key_Return);
+                else
+                    dialog.reject();
+            });
+            if (dialog.exec() != QDialog::Accepted)
+                return false;
+            chosen = dialog.selectedFiles().value(0);
+            return true;
+        };
+    };
+    typeInto(first, true);
+    form->Action("GameSave")->trigger();
+    ASSERT_TRUE(QFile::exists(first));
+    typeInto(typed, false);
+    form->Action("GameSave")->trigger();
+    form->Action("GameOpen")->trigger();
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_EQ(seen[0].folder, QDir::homePath());
+    EXPECT_EQ(seen[1].folder, QFileInfo(first).absolutePath());
+    EXPECT_EQ(seen[1].name, "first.grd");
+    EXPECT_EQ(seen[1].selected, "first.grd");
+    EXPECT_EQ(seen[1].typed, typed);
+    // The open dialog starts where the game was saved; it has chosen no name yet.
+    EXPECT_EQ(seen[2].folder, QFileInfo(first).absolutePath());
+    EXPECT_EQ(seen[2].typed, typed);
+}
+
+// A change of the history rewrites only the rows it changed: in a long game a new move, a
+// move taken back or a jump asks for a few move texts, not for every move of the game.
+TEST_F(ShellWindow, AHistoryChangeRewritesOnlyTheRowsItChanges) {
+    Show();
+    TGameHistory& history = form->grid->GameHistory();
+    const auto addMove = [&](uint32_t time) {
+        auto record = std::make_unique<TGameHistoryRec>();
+        record->SetPath({1, 2});
+        record->Time = time;
+        record->TurnEnded = true;
+        history.AddMove(std::move(record));
+        DeliverPostedMessages();
+    };
+    for (int i = 0; i < 400; ++i)
+        addMove(1000u * static_cast<uint32_t>(i % 7));
+    auto* list = Child<QTreeWidget>("History");
+    // Each row's texts, with a + for a cell in the list's colour and a - for a grey one.
+    const auto rows = [&] {
+        QStringList result;
+        const QColor normal = list->palette().color(QPalette::Active, QPalette::Text);
+        for (int i = 0; i < list->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem* row = list->topLevelItem(i);
+            QString line;
+            for (int column = 0; column < 3; ++column)
+                line += row->text(column) + (row->foreground(column).color() == normal ? "+" : "-");
+            result << line;
+        }
+        return result;
+    };
+    // What a list written afresh shows: a change of the times' setting rewrites every row.
+    const auto afresh = [&] {
+        for (int i = 0; i < 2; ++i)
+            form->Action("HistoryShowTimes")->trigger();
+        return rows();
+    };
+    const std::function<void()> changes[] = {
+        [&] { addMove(5000); },         [&] { history.SetCurrent(151); },
+        [&] { history.SetCurrent(3); }, [&] { addMove(2000); }, // forgets the moves taken back
+        [&] { history.SetCurrent(0); }, [&] { history.SetCurrent(history.Count()); },
+    };
+    for (const auto& change : changes) {
+        form->grid->moveTexts = 0;
+        change();
+        DeliverPostedMessages();
+        EXPECT_LE(form->grid->moveTexts, 12) << history.Current();
+        const QStringList shown = rows();
+        const QStringList expected = afresh();
+        EXPECT_EQ(shown.size(), expected.size()) << history.Current();
+        for (int i = 0; i < std::min(shown.size(), expected.size()); ++i)
+            if (shown[i] != expected[i]) {
+                ADD_FAILURE() << history.Current() << ": " << shown[i].toStdString()
+                              << " instead of " << expected[i].toStdString();
+                break;
+            }
+    }
 }
 
 } // namespace
