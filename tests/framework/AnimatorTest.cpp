@@ -131,7 +131,9 @@ struct AnimatorTest : ::testing::Test {
     }
 
     // Glides five steps of 8 pixels on the test's thread, each at least delay after the last.
-    void ExpectStepsApart(uint8_t delay) {
+    // The delay runs from the clock's reading after a wait; a real clock may tick once between
+    // that reading and the next step's, which slack allows for.
+    void ExpectStepsApart(uint8_t delay, uint8_t slack = 0) {
         std::vector<uint32_t> stepTimes;
         host.OnMove = [&] { stepTimes.push_back(GetTickCount()); };
         animator->Delay = delay;
@@ -141,7 +143,7 @@ struct AnimatorTest : ::testing::Test {
         host.OnMove = nullptr;
         ASSERT_EQ(stepTimes.size(), 5u);
         for (size_t i = 1; i < stepTimes.size(); ++i)
-            EXPECT_GE(stepTimes[i] - stepTimes[i - 1], delay) << i;
+            EXPECT_GE(stepTimes[i] - stepTimes[i - 1], delay - slack) << i;
     }
     // The motion alone, on the test's thread and without delays.
     void Run(const TMovementPath& path, uint8_t step = 1, bool reverse = false) {
@@ -221,7 +223,7 @@ TEST_F(AnimatorTest, StepsSleepUntilTheyAreDue) {
                                          std::chrono::steady_clock::now() - start)
                                          .count());
     });
-    ExpectStepsApart(10);
+    ExpectStepsApart(10, 1);
     EXPECT_LT(*reads, 5 * 8);
 }
 
