@@ -90,6 +90,9 @@ bool SaveSettings(const QString& title, const TSettingsTable& table) {
 }
 
 int32_t SquareSizeLimit(QRect area, QPoint topLeft, QSize chrome, int32_t floor) {
+    // A place outside the area (a screen since taken away) is not where the window will stand.
+    if (!area.contains(topLeft))
+        topLeft = area.topLeft();
     // QRect's right and bottom are the last pixels inside.
     const int width = area.right() + 1 - topLeft.x() - chrome.width();
     const int height = area.bottom() + 1 - topLeft.y() - chrome.height();

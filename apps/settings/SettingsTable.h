@@ -45,8 +45,8 @@ QStringList LoadSettings(const QString& title, const TSettingsTable& table,
 // saves nothing, silently; false then.
 bool SaveSettings(const QString& title, const TSettingsTable& table);
 
-// The largest square size at which 8 squares and chrome, placed at topLeft, fit inside area;
-// never below floor.
+// The largest square size at which 8 squares and chrome, placed at topLeft, fit inside area
+// (measured from the area's corner when topLeft lies outside it); never below floor.
 int32_t SquareSizeLimit(QRect area, QPoint topLeft, QSize chrome, int32_t floor);
 
 // 1 MB .. the whole megabytes of physical memory.

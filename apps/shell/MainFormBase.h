@@ -159,10 +159,12 @@ protected:
     // window's table does not hold.
     TAction& BoundAction(const char* name) const;
     TBoardSource& Source() { return *source_; }
-    // A board event's handler that runs an operation of the window.
+    // A board event's handler that runs an operation of the window. Its errors go to the
+    // application's report here, so the board still finishes the step that raised the event
+    // (a computer's move after its search ends, for one).
     template <typename Form> auto Handler(void (Form::*handler)()) {
         Form* form = static_cast<Form*>(this);
-        return [form, handler](auto*...) { (form->*handler)(); };
+        return [form, handler](auto*...) { Application().Guard([&] { (form->*handler)(); }); };
     }
     // The board's place on the window and the board's size: tells the window to follow.
     void GameResize();

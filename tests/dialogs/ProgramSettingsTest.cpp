@@ -188,6 +188,8 @@ TEST_F(ProgramSettingsTest, LimitsOfTheMachine) {
     // From where the window stands, inside what panels leave of the screen.
     EXPECT_EQ(SquareSizeLimit({0, 30, 1280, 994}, {119, 424}, {100, 200}, 40), 50);
     EXPECT_EQ(SquareSizeLimit({1280, 0, 1920, 1080}, {1300, 63}, {100, 200}, 40), 102);
+    // A place on a screen no longer there: measured from the corner of the one found instead.
+    EXPECT_EQ(SquareSizeLimit({0, 0, 1280, 1024}, {3000, 63}, {100, 200}, 40), 103);
     EXPECT_EQ(DefaultMaxMemory(1000), 100u);
     EXPECT_EQ(DefaultMaxMemory(1005), 100u); // halves go to the even neighbour
     EXPECT_EQ(DefaultMaxMemory(1015), 102u);

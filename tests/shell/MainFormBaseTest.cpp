@@ -3,6 +3,8 @@
 // profile and the program's operations decide is what the window shows and does.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include <QClipboard>
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -104,6 +106,9 @@ public:
         Build();
     }
 
+    // A board event's handler whose operation fails.
+    auto FailingHandler() { return Handler(&TGridForm::Fail); }
+
     TSuggestingGrid* grid = nullptr;
     std::vector<int> selected;
 
@@ -123,6 +128,9 @@ protected:
     std::unique_ptr<TSharedSettings> NewSettings() override {
         return std::make_unique<TGridSettings>();
     }
+
+private:
+    void Fail() { throw std::runtime_error("The handler failed"); }
 };
 
 struct ShellWindow : ::testing::Test {
@@ -175,6 +183,17 @@ TEST_F(ShellWindow, TheProfileNamesPlayersSizesAndFiles) {
     form->UpdateActions();
     EXPECT_TRUE(form->Action("LevelDifficult")->isChecked());
     EXPECT_FALSE(form->Action("LevelCustom")->isChecked());
+}
+
+// The board raises its events in the middle of its own steps; an error of the window's handler
+// is reported there and the step goes on.
+TEST_F(ShellWindow, ABoardEventHandlersErrorIsReportedAndGoesNoFurther) {
+    QStringList messages;
+    Application().SetMessageSink(
+        [&](const QString&, const QString& message) { messages << message; });
+    EXPECT_NO_THROW(form->FailingHandler()(form->grid));
+    Application().SetMessageSink(nullptr);
+    EXPECT_EQ(messages, QStringList{"The handler failed"});
 }
 
 TEST_F(ShellWindow, TheDialogsShowTheProfilesTexts) {
