@@ -105,7 +105,9 @@ private:
     void DoNullMove();
     void DoMove(int pos);
     void DoCapture(int pos);
-    void GenerateMoves();
+    // Always inlined: g++ otherwise leaves it a call in the loops of the search and perft,
+    // which every node pays for.
+    [[gnu::always_inline]] void GenerateMoves();
     // No square in both bitboards and counts that match them; asserted in debug builds.
     bool IsConsistent() const;
     // Entry index of the move list, read from the targets without building the list.
