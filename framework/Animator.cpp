@@ -35,14 +35,12 @@ TAnimationPath TAnimator::TakePath(const TMovementPath& path, int high, bool rev
 }
 
 void TAnimator::Abort() {
-    aborted_.store(true, std::memory_order_relaxed);
     abortEvent_.SetEvent();
 }
 
 void TAnimator::StartJob(const TMovementPath& path, int high, bool reverse) {
     // The thread is idle: nobody waits on the event.
     abortEvent_.ResetEvent();
-    aborted_.store(false, std::memory_order_relaxed);
     path_ = TakePath(path, high, reverse);
     HandOver();
 }

@@ -53,7 +53,7 @@ public:
     // The stop request (GUI thread): the piece goes straight to its last square, and a wait
     // between two steps ends at once.
     void Abort();
-    bool Aborted() const { return aborted_.load(std::memory_order_relaxed); }
+    bool Aborted() const { return abortEvent_.IsSet(); }
     // Written directly by the board control. A Step of 0 moves like 1.
     std::atomic<uint8_t> Delay{10};
     std::atomic<uint8_t> Step{1};
@@ -74,8 +74,7 @@ private:
 
     const TAnimationWait wait_;
     TAnimationHost& host_;
-    std::atomic<bool> aborted_{false};
-    // Signalled with aborted_, so that the sleep between steps wakes for it.
+    // Signalled by Abort: the stop request itself, and what the sleep between steps wakes for.
     TEvent abortEvent_{true, false};
     // Written by the GUI thread only while idle, emptied by the animation thread.
     TAnimationPath path_;
