@@ -74,9 +74,11 @@ endfunction()
 # a first-lines comment: "// test-kind: gui" links GUI_LIBS and runs offscreen, "threaded"
 # also runs it under ThreadSanitizer (both may be given).
 function(gb_tests_in_folder)
-  cmake_parse_arguments(ARG "" "PREFIX" "LIBS;GUI_LIBS;GUI_SOURCES" ${ARGN})
+  cmake_parse_arguments(ARG "" "PREFIX" "LIBS;GUI_LIBS;SOURCES;GUI_SOURCES" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*Test.cpp)
   file(GLOB helpers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/support/*.cpp)
+  # SOURCES adds other folders' helpers to every test.
+  list(APPEND helpers ${ARG_SOURCES})
   # Helpers that need Qt go to the GUI tests only; GUI_SOURCES adds other folders' helpers.
   file(GLOB gui_helpers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/support/gui/*.cpp)
   list(APPEND gui_helpers ${ARG_GUI_SOURCES})

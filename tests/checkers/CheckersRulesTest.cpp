@@ -86,18 +86,8 @@ TEST(CheckersGeneratorTest, StartListsAndCaptures) {
 
     Place(board, {{P09, 'b'}, {P14, 'w'}, {P23, 'w'}}, plRed);
     EXPECT_EQ(uint32_t{board.GetMoves()[0].Captured}, Bits({P14, P23}));
-    Place(board,
-          {{P01, 'W'},
-           {P06, 'b'},
-           {P07, 'b'},
-           {P08, 'b'},
-           {P14, 'b'},
-           {P15, 'b'},
-           {P16, 'b'},
-           {P22, 'b'},
-           {P23, 'b'},
-           {P24, 'b'}},
-          plWhite);
+    board.SetAsText(KingBeforeNineMenText());
+    board.SetTurn(plWhite);
     // The white king takes all nine men in six ways; duplicate paths are all listed.
     const TMoveList& moves = board.GetMoves();
     EXPECT_EQ(MovesText(moves), "01-10-17-26-19-10-03-12-19-28, 01-10-17-26-19-12-03-10-19-28, "

@@ -19,21 +19,15 @@
 #include "apps/checkers/Settings.h"
 #include "framework/PositionTable.h"
 #include "platform/gui/MemoryStatus.h"
+#include "tests/checkers/support/CheckersTestSupport.h"
 #include "tests/shell/support/gui/WindowFixture.h"
 
 using namespace checkers;
+using namespace checkers::test;
 
 namespace {
 
 const bool named = NameProgramUnderTest("Hopstone");
-
-// The 32-character board text with the given pieces ('b', 'w', 'B', 'W') and the rest empty.
-std::string BoardText(std::initializer_list<std::pair<TPosition, char>> pieces) {
-    std::string text(PositionCount, ' ');
-    for (auto [pos, piece] : pieces)
-        text[pos] = piece;
-    return text;
-}
 
 std::string Read(const QString& path) {
     std::ifstream in(path.toStdString(), std::ios::binary);
@@ -369,18 +363,9 @@ TEST_F(HopstoneWindow, TipListsTheMovesThroughTheHoveredSquareWhileSwitchedOn) {
 TEST_F(HopstoneWindow, SuggestionSearchesFivePliesWhateverTheLevelAndSelectsTheWholePath) {
     ShowForTwoHumans();
     // White's king can take nine men along several paths of up to ten squares.
-    SetUpPosition(BoardText({{P01, 'W'},
-                             {P06, 'b'},
-                             {P07, 'b'},
-                             {P08, 'b'},
-                             {P14, 'b'},
-                             {P15, 'b'},
-                             {P16, 'b'},
-                             {P22, 'b'},
-                             {P23, 'b'},
-                             {P24, 'b'},
-                             {P02, 'b'}}),
-                  plWhite);
+    std::string position = KingBeforeNineMenText();
+    position[P02] = 'b';
+    SetUpPosition(position, plWhite);
     Game().SetMaxMemory(1048576);
     TPositionTable fivePlies;
     fivePlies.Allocate(Game().GetBoard().GetBranchingFactor(), 5, Game().MaxMemory());

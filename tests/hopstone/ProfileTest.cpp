@@ -5,22 +5,16 @@
 #include "apps/checkers/Profile.h"
 #include "apps/shell/DisplayTexts.h"
 #include "games/checkers/CheckersBoard.h"
+#include "tests/checkers/support/CheckersTestSupport.h"
 #include "tests/shell/support/FakeRecordGame.h"
 
 using namespace checkers;
+using namespace checkers::test;
 
 namespace {
 
 const TProgramTexts& Texts() {
     return HopstoneProfile().Texts;
-}
-
-// The 32-character board text with the given pieces and the rest empty.
-std::string BoardText(std::initializer_list<std::pair<TPosition, char>> pieces) {
-    std::string text(PositionCount, ' ');
-    for (auto [pos, piece] : pieces)
-        text[pos] = piece;
-    return text;
 }
 
 TCheckersMove Path(std::initializer_list<TPosition> positions) {
@@ -111,16 +105,7 @@ TEST(PossibleMovesTip, MovesThroughTheHoveredPositionInListOrder) {
     start.Reset();
     TCheckersBoard king;
     // The white king takes all nine men in six ways of ten squares and three shorter ones.
-    king.SetAsText(BoardText({{P01, 'W'},
-                              {P06, 'b'},
-                              {P07, 'b'},
-                              {P08, 'b'},
-                              {P14, 'b'},
-                              {P15, 'b'},
-                              {P16, 'b'},
-                              {P22, 'b'},
-                              {P23, 'b'},
-                              {P24, 'b'}}));
+    king.SetAsText(KingBeforeNineMenText());
     king.SetTurn(plWhite);
     const TCheckersMove nine = Path({P01, P10, P17, P26, P19, P10, P03, P12, P19});
     TCheckersMove ten = nine;

@@ -15,6 +15,19 @@ void Place(TCheckersBoard& board, std::initializer_list<std::pair<TPosition, cha
     board.SetTurn(player);
 }
 
+std::string KingBeforeNineMenText() {
+    return BoardText({{P01, 'W'},
+                      {P06, 'b'},
+                      {P07, 'b'},
+                      {P08, 'b'},
+                      {P14, 'b'},
+                      {P15, 'b'},
+                      {P16, 'b'},
+                      {P22, 'b'},
+                      {P23, 'b'},
+                      {P24, 'b'}});
+}
+
 std::string MovesText(const TMoveList& list) {
     std::string text;
     for (int i = 0; i < list.Count(); ++i)

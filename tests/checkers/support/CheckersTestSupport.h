@@ -16,6 +16,10 @@ std::string BoardText(std::initializer_list<std::pair<TPosition, char>> pieces);
 void Place(TCheckersBoard& board, std::initializer_list<std::pair<TPosition, char>> pieces,
            TPlayer player);
 
+// A white king on 1 before nine red men, all of which it can take: in six ways of ten squares
+// and in three shorter ones.
+std::string KingBeforeNineMenText();
+
 // The moves in list order as two-digit texts joined by ", ".
 std::string MovesText(const TMoveList& list);
 
