@@ -185,6 +185,7 @@ int64_t TOthelloBoard::CalcHashKey() const {
 
 void TOthelloBoard::BeginSearch() {
     hashKey_ = CalcHashKey();
+    unkeyedFlips_ = 0;
     TGameBoard::BeginSearch();
 }
 

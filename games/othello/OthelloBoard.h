@@ -61,7 +61,14 @@ public:
     std::string GetAsText() override;
     void SetAsText(const std::string& value) override;
     int GetBranchingFactor() override { return 10; }
-    int64_t GetHashKey() override { return hashKey_; }
+    // Completes the key with the turned discs that copies have carried unread.
+    int64_t GetHashKey() override {
+        if (unkeyedFlips_ != 0) {
+            hashKey_ ^= static_cast<int64_t>(othello_detail::FlipKeyOf(unkeyedFlips_));
+            unkeyedFlips_ = 0;
+        }
+        return hashKey_;
+    }
     int Evaluate() override;
     TPositionTable& GetPositionTable() override { return OthelloPositionTable(); }
     [[gnu::always_inline]] void CopyAndPlay(TGameBoard& source, int index) override;
@@ -131,13 +138,18 @@ private:
     uint64_t childKeys_[64];
     uint8_t childPos_[64];
     uint64_t childrenKnown_ = 0;
-    // The child's key of move index; false for a pass, else also its placement and the discs
-    // it turns. All three are kept for CopyAndPlay when remember is set.
+    // The child of move index: false for a pass, else also its placement and the discs it
+    // turns. With remember, key is the child's whole key, and all three are kept for
+    // CopyAndPlay. Without, key leaves out the turned discs of unkeyedFlips: copies that
+    // nobody asks for a key (perft's) never look up the discs' keys.
     [[gnu::always_inline]] bool Placement(int index, int& pos, uint64_t& flipped, uint64_t& key,
-                                          bool remember);
+                                          uint64_t& unkeyedFlips, bool remember);
     uint8_t blackCount_ = 0;
     uint8_t whiteCount_ = 0;
+    // The key is hashKey_ with the keys of the discs in unkeyedFlips_ turned: the key's XOR
+    // over turned discs is the same whether they are added one move at a time or all at once.
     int64_t hashKey_ = 0;
+    uint64_t unkeyedFlips_ = 0;
     bool movesValid_ = false;
 };
 
@@ -184,15 +196,20 @@ inline TOthelloMove TOthelloBoard::MoveAt(int index) {
 }
 
 inline bool TOthelloBoard::Placement(int index, int& pos, uint64_t& flipped, uint64_t& key,
-                                     bool remember) {
+                                     uint64_t& unkeyedFlips, bool remember) {
     GenerateMoves();
     const uint64_t bit = index >= 0 && index < 64 ? PositionBit(index) : 0;
+    unkeyedFlips = 0;
     if ((childrenKnown_ & bit) != 0) {
         pos = childPos_[index];
         flipped = childFlips_[index];
         key = childKeys_[index];
         return true;
     }
+    if (remember)
+        GetHashKey();
+    else
+        unkeyedFlips = unkeyedFlips_;
     key = static_cast<uint64_t>(hashKey_) ^ SideKey;
     const TOthelloMove move = MoveAt(index);
     if (move.IsNull())
@@ -200,13 +217,16 @@ inline bool TOthelloBoard::Placement(int index, int& pos, uint64_t& flipped, uin
     pos = move.Pos;
     flipped = turn_ == plFirst ? FlippedBy(pos, pieces_.WhitePieces, pieces_.BlackPieces)
                                : FlippedBy(pos, pieces_.BlackPieces, pieces_.WhitePieces);
-    key ^= othello_detail::HashKeyTable[2 * pos + turn_ - 1] ^ othello_detail::FlipKeyOf(flipped);
-    if (remember) {
-        childPos_[index] = static_cast<uint8_t>(pos);
-        childFlips_[index] = flipped;
-        childKeys_[index] = key;
-        childrenKnown_ |= bit;
+    key ^= othello_detail::HashKeyTable[2 * pos + turn_ - 1];
+    if (!remember) {
+        unkeyedFlips ^= flipped;
+        return true;
     }
+    key ^= othello_detail::FlipKeyOf(flipped);
+    childPos_[index] = static_cast<uint8_t>(pos);
+    childFlips_[index] = flipped;
+    childKeys_[index] = key;
+    childrenKnown_ |= bit;
     return true;
 }
 
@@ -221,8 +241,8 @@ inline void TOthelloBoard::CopyAndPlay(TGameBoard& sourceBoard, int index) {
     turn_ = Opponent(mover);
 
     int pos;
-    uint64_t flipped, key;
-    if (source.Placement(index, pos, flipped, key, false)) {
+    uint64_t flipped, key, unkeyedFlips;
+    if (source.Placement(index, pos, flipped, key, unkeyedFlips, false)) {
         bool white = mover == plFirst;
         uint64_t own = white ? pieces.WhitePieces : pieces.BlackPieces;
         uint64_t opp = white ? pieces.BlackPieces : pieces.WhitePieces;
@@ -237,12 +257,13 @@ inline void TOthelloBoard::CopyAndPlay(TGameBoard& sourceBoard, int index) {
     blackCount_ = static_cast<uint8_t>(blackCount);
     whiteCount_ = static_cast<uint8_t>(whiteCount);
     hashKey_ = static_cast<int64_t>(key);
+    unkeyedFlips_ = unkeyedFlips;
     assert(IsConsistent());
 }
 
 inline void TOthelloBoard::PrefetchChild(const TPositionTable& table, int index) {
     int pos;
-    uint64_t flipped, key;
-    Placement(index, pos, flipped, key, true);
+    uint64_t flipped, key, unkeyedFlips;
+    Placement(index, pos, flipped, key, unkeyedFlips, true);
     table.Prefetch(static_cast<int64_t>(key));
 }

@@ -316,6 +316,35 @@ TEST(OthelloBoard, CopyAndPlayKeepsTheKeyExactAlongRandomGames) {
     EXPECT_GT(checked, 10000);
 }
 
+// Copies whose keys nobody reads carry them along a game, mixed with children whose keys a
+// prefetch worked out: a key read at any ply, early or late, is that position's full key.
+TEST(OthelloBoard, KeysCarriedUnreadThroughCopiesComeOutExact) {
+    std::mt19937 random(9157);
+    TPositionTable table;
+    table.SetCount(4096);
+    std::vector<TOthelloBoard> plies(65);
+    for (int game = 0; game < 200; ++game) {
+        plies[0].Reset();
+        plies[0].BeginSearch();
+        int depth = 0;
+        while (plies[static_cast<size_t>(depth)].GetMoveCount() > 0) {
+            TOthelloBoard& node = plies[static_cast<size_t>(depth)];
+            const auto count = static_cast<unsigned>(node.GetMoveCount());
+            if (random() % 3 == 0)
+                node.PrefetchChild(table, static_cast<int>(random() % count));
+            TOthelloBoard& child = plies[static_cast<size_t>(++depth)];
+            child.CopyAndPlay(node, static_cast<int>(random() % count));
+            if (random() % 5 == 0) {
+                ASSERT_EQ(child.GetHashKey(), child.CalcHashKey()) << "game " << game;
+            }
+        }
+        for (int ply = depth; ply >= 0; --ply)
+            ASSERT_EQ(plies[static_cast<size_t>(ply)].GetHashKey(),
+                      plies[static_cast<size_t>(ply)].CalcHashKey())
+                << "game " << game << ", ply " << ply;
+    }
+}
+
 TEST(OthelloBoard, BeginSearchComputesTheKeyFromScratch) {
     TOthelloBoard start, board;
     start.Reset();
