@@ -72,9 +72,7 @@ TOthelloBoard::TOthelloBoard() {
 }
 
 bool TOthelloBoard::IsConsistent() const {
-    return (pieces_.BlackPieces & pieces_.WhitePieces) == 0 &&
-           blackCount_ == std::popcount(pieces_.BlackPieces) &&
-           whiteCount_ == std::popcount(pieces_.WhitePieces);
+    return (pieces_.BlackPieces & pieces_.WhitePieces) == 0;
 }
 
 void TOthelloBoard::Changed() {
@@ -101,20 +99,12 @@ void TOthelloBoard::SetPiece(int pos, uint8_t value) {
     if (value == old)
         return;
     uint64_t bit = PositionBit(pos);
-    if (old == pvBlack) {
-        pieces_.BlackPieces &= ~bit;
-        --blackCount_;
-    } else if (old == pvWhite) {
-        pieces_.WhitePieces &= ~bit;
-        --whiteCount_;
-    }
-    if (value == pvBlack) {
+    pieces_.BlackPieces &= ~bit;
+    pieces_.WhitePieces &= ~bit;
+    if (value == pvBlack)
         pieces_.BlackPieces |= bit;
-        ++blackCount_;
-    } else if (value == pvWhite) {
+    else if (value == pvWhite)
         pieces_.WhitePieces |= bit;
-        ++whiteCount_;
-    }
     assert(IsConsistent());
     Changed();
 }
@@ -134,9 +124,9 @@ const TMoveList& TOthelloBoard::GetMoves() {
 TGameState TOthelloBoard::GetGameState() {
     if (GetMoveCount() != 0)
         return gsPlaying;
-    if (whiteCount_ < blackCount_)
+    if (WhiteCount() < BlackCount())
         return gsSecondWon;
-    if (whiteCount_ > blackCount_)
+    if (WhiteCount() > BlackCount())
         return gsFirstWon;
     return gsDraw;
 }
@@ -197,8 +187,8 @@ void TOthelloBoard::SaveToStream(TStream& stream) {
     TGameBoard::SaveToStream(stream);
     stream.WriteU64(pieces_.BlackPieces);
     stream.WriteU64(pieces_.WhitePieces);
-    stream.WriteU8(blackCount_);
-    stream.WriteU8(whiteCount_);
+    stream.WriteU8(BlackCount());
+    stream.WriteU8(WhiteCount());
 }
 
 void TOthelloBoard::LoadFromStream(TStream& stream) {
@@ -226,8 +216,6 @@ void TOthelloBoard::LoadFromStream(TStream& stream) {
             image.SetPosition(0);
             TGameBoard::LoadFromStream(image);
             pieces_ = TPieces{black, white};
-            blackCount_ = blackCount;
-            whiteCount_ = whiteCount;
             Changed();
         },
         [this] { EndUpdate(); });

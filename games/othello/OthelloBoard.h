@@ -101,8 +101,9 @@ public:
     uint64_t BlackPieces() const { return pieces_.BlackPieces; }
     uint64_t WhitePieces() const { return pieces_.WhitePieces; }
     const TPieces& Pieces() const { return pieces_; }
-    uint8_t BlackCount() const { return blackCount_; }
-    uint8_t WhiteCount() const { return whiteCount_; }
+    // The disc counts are the bitboards' own: nothing keeps them apart that could differ.
+    uint8_t BlackCount() const { return static_cast<uint8_t>(std::popcount(pieces_.BlackPieces)); }
+    uint8_t WhiteCount() const { return static_cast<uint8_t>(std::popcount(pieces_.WhitePieces)); }
 
     TOthelloPositionEvent OnCapture;
     TOthelloPositionEvent OnMove;
@@ -115,7 +116,7 @@ private:
     // Always inlined: g++ otherwise leaves it a call in the loops of the search and perft,
     // which every node pays for.
     [[gnu::always_inline]] void GenerateMoves();
-    // No square in both bitboards and counts that match them; asserted in debug builds.
+    // No square in both bitboards; asserted in debug builds.
     bool IsConsistent() const;
     // Entry index of the move list, read from the targets without building the list.
     [[gnu::always_inline]] TOthelloMove MoveAt(int index);
@@ -144,8 +145,6 @@ private:
     // nobody asks for a key (perft's) never look up the discs' keys.
     [[gnu::always_inline]] bool Placement(int index, int& pos, uint64_t& flipped, uint64_t& key,
                                           uint64_t& unkeyedFlips, bool remember);
-    uint8_t blackCount_ = 0;
-    uint8_t whiteCount_ = 0;
     // The key is hashKey_ with the keys of the discs in unkeyedFlips_ turned: the key's XOR
     // over turned discs is the same whether they are added one move at a time or all at once.
     int64_t hashKey_ = 0;
@@ -235,8 +234,6 @@ inline void TOthelloBoard::CopyAndPlay(TGameBoard& sourceBoard, int index) {
     auto& source = static_cast<TOthelloBoard&>(sourceBoard);
     movesValid_ = false;
     TPieces pieces = source.pieces_;
-    int blackCount = source.blackCount_;
-    int whiteCount = source.whiteCount_;
     TPlayer mover = source.turn_;
     turn_ = Opponent(mover);
 
@@ -249,13 +246,8 @@ inline void TOthelloBoard::CopyAndPlay(TGameBoard& sourceBoard, int index) {
         own |= PositionBit(pos) | flipped;
         opp &= ~flipped;
         pieces = white ? TPieces{opp, own} : TPieces{own, opp};
-        int n = std::popcount(flipped);
-        blackCount += white ? -n : n + 1;
-        whiteCount += white ? n + 1 : -n;
     }
     pieces_ = pieces;
-    blackCount_ = static_cast<uint8_t>(blackCount);
-    whiteCount_ = static_cast<uint8_t>(whiteCount);
     hashKey_ = static_cast<int64_t>(key);
     unkeyedFlips_ = unkeyedFlips;
     assert(IsConsistent());
