@@ -72,7 +72,7 @@ public:
     int Evaluate() override;
     TPositionTable& GetPositionTable() override { return OthelloPositionTable(); }
     [[gnu::always_inline]] void CopyAndPlay(TGameBoard& source, int index) override;
-    void PrefetchChild(const TPositionTable& table, int index) override;
+    [[gnu::always_inline]] void PrefetchChild(const TPositionTable& table, int index) override;
     void BeginSearch() override;
     // The framework's search on this class itself: no virtual call inside the tree.
     int Search(int depth, uint32_t maxMemory, TAbortFlag* abortFlag) override;
