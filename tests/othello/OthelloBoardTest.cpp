@@ -322,7 +322,8 @@ TEST(OthelloBoard, KeysCarriedUnreadThroughCopiesComeOutExact) {
     std::mt19937 random(9157);
     TPositionTable table;
     table.SetCount(4096);
-    std::vector<TOthelloBoard> plies(65);
+    // At most 60 placements, and never two passes running.
+    std::vector<TOthelloBoard> plies(121);
     for (int game = 0; game < 200; ++game) {
         plies[0].Reset();
         plies[0].BeginSearch();
