@@ -6,13 +6,6 @@
 namespace {
 // The largest byte size whose entry count times 14 still fits in 32 bits.
 constexpr uint32_t MaxTableBytes = 4294967292u;
-
-constexpr uint32_t KeyLoOf(int64_t key) {
-    return static_cast<uint32_t>(static_cast<uint64_t>(key));
-}
-constexpr uint32_t KeyHiOf(int64_t key) {
-    return static_cast<uint32_t>(static_cast<uint64_t>(key) >> 32);
-}
 } // namespace
 
 void TPositionTable::Allocate(int branching, int depth, uint32_t maxBytes) {
@@ -55,46 +48,4 @@ void TPositionTable::SetCount(uint32_t count) {
 void TPositionTable::Clear() {
     if (count_ != 0)
         std::memset(static_cast<void*>(entries_), 0, size_t{count_} * sizeof(TPositionEntry));
-}
-
-bool TPositionTable::Lookup(int depth, int alpha, int beta, int64_t key, int& score,
-                            int& bestMove) const {
-    if (count_ == 0)
-        return false;
-    const TPositionEntry& entry = SlotOf(key);
-    if (entry.KeyHi != KeyHiOf(key) || entry.KeyLo != KeyLoOf(key))
-        return false;
-    bestMove = entry.BestMove;
-    if (depth > (entry.DepthBound >> 2))
-        return false;
-    switch (entry.DepthBound & 3) {
-    case bkExact:
-        score = entry.Value;
-        return true;
-    case bkUpper:
-        if (entry.Value <= alpha) {
-            score = alpha;
-            return true;
-        }
-        return false;
-    case bkLower:
-        if (entry.Value >= beta) {
-            score = beta;
-            return true;
-        }
-        return false;
-    default:
-        return false;
-    }
-}
-
-void TPositionTable::Store(int depth, TBoundKind bound, int64_t key, int score, int bestMove) {
-    if (count_ == 0)
-        return;
-    TPositionEntry& entry = SlotOf(key);
-    entry.KeyLo = KeyLoOf(key);
-    entry.KeyHi = KeyHiOf(key);
-    entry.DepthBound = static_cast<uint8_t>(depth * 4 + bound);
-    entry.Value = score;
-    entry.BestMove = static_cast<int8_t>(bestMove);
 }

@@ -21,6 +21,14 @@ static_assert(sizeof(TPositionEntry) == PositionEntrySize, "entries are packed i
 
 enum TBoundKind : uint8_t { bkEmpty = 0, bkExact = 1, bkUpper = 2, bkLower = 3 };
 
+// The two halves of a key as an entry holds them.
+constexpr uint32_t PositionKeyLo(int64_t key) {
+    return static_cast<uint32_t>(static_cast<uint64_t>(key));
+}
+constexpr uint32_t PositionKeyHi(int64_t key) {
+    return static_cast<uint32_t>(static_cast<uint64_t>(key) >> 32);
+}
+
 class TPositionTable {
 public:
     TPositionTable() = default;
@@ -85,3 +93,47 @@ private:
 
     TPositionEntry& SlotOf(int64_t key) const { return entries_[SlotIndex(key)]; }
 };
+
+// Inline: the search makes one of each at every node.
+inline bool TPositionTable::Lookup(int depth, int alpha, int beta, int64_t key, int& score,
+                                   int& bestMove) const {
+    if (count_ == 0)
+        return false;
+    const TPositionEntry& entry = SlotOf(key);
+    if (entry.KeyHi != PositionKeyHi(key) || entry.KeyLo != PositionKeyLo(key))
+        return false;
+    bestMove = entry.BestMove;
+    if (depth > (entry.DepthBound >> 2))
+        return false;
+    switch (entry.DepthBound & 3) {
+    case bkExact:
+        score = entry.Value;
+        return true;
+    case bkUpper:
+        if (entry.Value <= alpha) {
+            score = alpha;
+            return true;
+        }
+        return false;
+    case bkLower:
+        if (entry.Value >= beta) {
+            score = beta;
+            return true;
+        }
+        return false;
+    default:
+        return false;
+    }
+}
+
+inline void TPositionTable::Store(int depth, TBoundKind bound, int64_t key, int score,
+                                  int bestMove) {
+    if (count_ == 0)
+        return;
+    TPositionEntry& entry = SlotOf(key);
+    entry.KeyLo = PositionKeyLo(key);
+    entry.KeyHi = PositionKeyHi(key);
+    entry.DepthBound = static_cast<uint8_t>(depth * 4 + bound);
+    entry.Value = score;
+    entry.BestMove = static_cast<int8_t>(bestMove);
+}
