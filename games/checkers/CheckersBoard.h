@@ -83,6 +83,18 @@ public:
     void Changed() override;
     void TurnChanged() override;
     int GetPieceKinds() override { return 2; }
+    // Whether the game goes on needs no list: a capture that exists is a move.
+    TGameState GetGameState() override {
+        if (!movesValid_ && pendingContinue_ == 0) {
+            if (simpleCount_ == UnknownCount) {
+                const int count = TMoveList::SimpleMoveCount(pieces_, turn_);
+                simpleCount_ = count >= 0 ? count : CaptureCount;
+            }
+            if (simpleCount_ != 0)
+                return gsPlaying;
+        }
+        return TGameBoard::GetGameState();
+    }
     // The list is built only when a move is asked for: without a capture, or a capture in
     // progress loaded, the count comes from the move masks alone.
     int GetMoveCount() override {
