@@ -49,6 +49,12 @@ inline uint64_t KeyOf(int pos, int kind) {
 }
 } // namespace checkers_detail
 
+// A position the search or perft reaches in one move: its pieces and key.
+struct TChildPosition {
+    TPieces Pieces;
+    uint64_t Key;
+};
+
 // Bytes of the stream image: Turn, RedPieces, WhitePieces, Kings, ContinueFrom.
 constexpr int CheckersImageSize = 17;
 
@@ -160,6 +166,20 @@ private:
     TPlayer pendingTurn_ = plNobody;
 
     void GenerateMoves();
+
+    // The children of the legal moves in list order, worked out all at once for the search
+    // and perft: simple moves straight from the move masks, captures from the list. Valid
+    // while the position and its list stay as they are; -1 while not worked out.
+    std::unique_ptr<TChildPosition[]> children_;
+    int childCapacity_ = 0;
+    int childCount_ = -1;
+    void ExpandChildren();
+    const TChildPosition& Child(int index) {
+        if (childCount_ < 0)
+            ExpandChildren();
+        assert(index >= 0 && index < childCount_);
+        return children_[index];
+    }
     // Colours disjoint, kings only on occupied squares (what every operation keeps).
     bool PiecesConsistent() const {
         return (pieces_.RedPieces & pieces_.WhitePieces) == 0 &&
@@ -171,12 +191,11 @@ private:
 // children hold no call.
 namespace checkers_detail {
 
-// Plays move of the side that is not toMove on pieces and returns the key after it; the
-// search's copies and the keys of its prefetches both come from here, inlined into both.
+// Plays the move from -> to that takes captured, of the side that is not toMove, on pieces and
+// returns the key after it.
 [[gnu::always_inline]] inline uint64_t Play(TPieces& pieces, TPlayer toMove, uint64_t key,
-                                            const TCheckersMove& move) {
+                                            TPosition from, TPosition to, uint32_t captured) {
     key ^= SideKey;
-    const TPosition from = move.First(), to = move.Last();
     const uint32_t fromBit = PositionBit(from), toBit = PositionBit(to);
     const bool redMoved = toMove == plWhite;
     uint32_t& mover = redMoved ? pieces.RedPieces : pieces.WhitePieces;
@@ -197,7 +216,7 @@ namespace checkers_detail {
     } else {
         key ^= KeyOf(from, moverMan) ^ KeyOf(to, moverMan);
     }
-    for (uint32_t captured = move.Captured; captured != 0; captured &= captured - 1) {
+    for (; captured != 0; captured &= captured - 1) {
         const uint32_t bit = captured & (0u - captured);
         const TPosition pos = LowestPosition(bit);
         taken &= ~bit;
@@ -214,21 +233,18 @@ namespace checkers_detail {
 } // namespace checkers_detail
 
 inline void TCheckersBoard::PrefetchChild(const TPositionTable& table, int index) {
-    TPieces pieces = pieces_;
-    const uint64_t key = checkers_detail::Play(pieces, Opponent(turn_),
-                                               static_cast<uint64_t>(hashKey_), GetMoves()[index]);
-    table.Prefetch(static_cast<int64_t>(key));
+    table.Prefetch(static_cast<int64_t>(Child(index).Key));
 }
 
 inline void TCheckersBoard::CopyAndPlay(TGameBoard& source, int index) {
     auto& parent = static_cast<TCheckersBoard&>(source);
-    const TCheckersMove& move = parent.GetMoves()[index];
+    const TChildPosition& child = parent.Child(index);
     movesValid_ = false;
     simpleCount_ = UnknownCount;
-    pieces_ = parent.pieces_;
+    childCount_ = -1;
+    pieces_ = child.Pieces;
     turn_ = Opponent(parent.turn_);
-    hashKey_ = static_cast<int64_t>(
-        checkers_detail::Play(pieces_, turn_, static_cast<uint64_t>(parent.hashKey_), move));
+    hashKey_ = static_cast<int64_t>(child.Key);
     assert(PiecesConsistent());
 }
 

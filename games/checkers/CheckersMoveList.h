@@ -45,6 +45,45 @@ struct TPieces {
     uint32_t Kings = 0;
 };
 
+namespace checkers_detail {
+
+// targets are the empty squares reached; the source lies delta positions before each.
+template <typename Visit>
+[[gnu::always_inline]] inline void VisitSteps(uint32_t targets, int delta, Visit& visit) {
+    for (; targets != 0; targets &= targets - 1) {
+        const TPosition to = LowestPosition(targets);
+        visit(static_cast<TPosition>(to - delta), to);
+    }
+}
+
+template <typename Visit>
+[[gnu::always_inline]] inline void VisitStepsOf(uint32_t pieces, uint32_t empty, int direction,
+                                                Visit& visit) {
+    const uint32_t even = pieces & EvenRows, odd = pieces & OddRows;
+    if (direction >= 0) {
+        VisitSteps((pieces >> 4) & empty, 4, visit);
+        VisitSteps((even >> 5) & OddRows & empty, 5, visit);
+        VisitSteps((odd >> 3) & EvenRows & empty, 3, visit);
+    }
+    if (direction <= 0) {
+        VisitSteps((pieces << 4) & empty, -4, visit);
+        VisitSteps((even << 3) & OddRows & empty, -3, visit);
+        VisitSteps((odd << 5) & EvenRows & empty, -5, visit);
+    }
+}
+
+} // namespace checkers_detail
+
+// Visits the simple moves of own (and of its kings, ownKings, backward too) in the order the
+// move list holds them: visit(from, to) for each. forward is 1 for Red, -1 for White.
+template <typename Visit>
+[[gnu::always_inline]] inline void ForEachSimpleMove(uint32_t own, uint32_t ownKings,
+                                                     uint32_t empty, int forward, Visit&& visit) {
+    checkers_detail::VisitStepsOf(own, empty, forward, visit);
+    if (ownKings != 0)
+        checkers_detail::VisitStepsOf(ownKings, empty, -forward, visit);
+}
+
 class TMoveList {
 public:
     static constexpr int GrowBy = 20;
