@@ -38,21 +38,11 @@ TCheckersUnit& Unit() {
 
 constexpr int KingValue = 7500;
 
-// Men gain value as they advance: 5000 + 2^(rows advanced).
-constexpr std::array<int, PositionCount> ManValues(bool red) {
-    std::array<int, PositionCount> values{};
-    for (int pos = 0; pos < PositionCount; ++pos)
-        values[static_cast<size_t>(pos)] =
-            5000 + (1 << (red ? PositionRow(pos) : 7 - PositionRow(pos)));
-    return values;
-}
-constexpr std::array<int, PositionCount> RedManValues = ManValues(true);
-constexpr std::array<int, PositionCount> WhiteManValues = ManValues(false);
-
-int MenValue(uint32_t men, const std::array<int, PositionCount>& values) {
-    int sum = 0;
-    for (; men != 0; men &= men - 1)
-        sum += values[LowestPosition(men)];
+// Men gain value as they advance: 5000 + 2^(rows advanced), summed a row at a time.
+int MenValue(uint32_t men, bool red) {
+    int sum = 5000 * std::popcount(men);
+    for (int row = 0; row < 8; ++row)
+        sum += std::popcount(men & (WhiteCrownRow >> (4 * row))) << (red ? row : 7 - row);
     return sum;
 }
 
@@ -229,9 +219,9 @@ void TCheckersBoard::SetAsText(const std::string& value) {
 int TCheckersBoard::Evaluate() {
     const uint32_t redKings = pieces_.RedPieces & pieces_.Kings;
     const uint32_t whiteKings = pieces_.WhitePieces & pieces_.Kings;
-    int sum = MenValue(pieces_.RedPieces & ~pieces_.Kings, RedManValues) +
+    int sum = MenValue(pieces_.RedPieces & ~pieces_.Kings, true) +
               KingValue * std::popcount(redKings) -
-              MenValue(pieces_.WhitePieces & ~pieces_.Kings, WhiteManValues) -
+              MenValue(pieces_.WhitePieces & ~pieces_.Kings, false) -
               KingValue * std::popcount(whiteKings);
     return turn_ == plWhite ? -sum : sum;
 }

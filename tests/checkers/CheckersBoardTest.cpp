@@ -359,6 +359,40 @@ TEST(CheckersBoardTest, IncrementalKeyEqualsFullKey) {
     EXPECT_GT(midCaptures, 20);
 }
 
+// The evaluation against its definition square by square, on random positions: men 5000 plus
+// 2 to the rows they have advanced, kings 7500, Red's counted for Red.
+TEST(CheckersBoardTest, EvaluationSumsThePieceValues) {
+    std::mt19937 random(5101);
+    TCheckersBoard board;
+    for (int trial = 0; trial < 2000; ++trial) {
+        std::string text(32, ' ');
+        for (char& square : text)
+            square = " bwBW"[random() % 3 == 0 ? 1 + random() % 4 : 0];
+        board.SetAsText(text);
+        const TPlayer turn = random() % 2 == 0 ? plRed : plWhite;
+        board.SetTurn(turn);
+        int red = 0;
+        for (int pos = 0; pos < PositionCount; ++pos) {
+            const int row = PositionRow(pos);
+            switch (text[static_cast<size_t>(pos)]) {
+            case 'b':
+                red += 5000 + (1 << row);
+                break;
+            case 'w':
+                red -= 5000 + (1 << (7 - row));
+                break;
+            case 'B':
+                red += 7500;
+                break;
+            case 'W':
+                red -= 7500;
+                break;
+            }
+        }
+        ASSERT_EQ(board.Evaluate(), turn == plRed ? red : -red) << text;
+    }
+}
+
 TEST(CheckersBoardTest, SearchAvoidsLosingItsLastPiece) {
     TCheckersBoard board;
     Place(board, {{P06, 'b'}, {P15, 'w'}}, plRed);
