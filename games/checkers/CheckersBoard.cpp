@@ -118,46 +118,12 @@ void TCheckersBoard::GenerateMoves() {
 }
 
 void TCheckersBoard::ExpandChildren() {
-    const TPlayer childTurn = Opponent(turn_);
     const auto key = static_cast<uint64_t>(hashKey_);
-    auto reserve = [this](int count) {
-        if (count > childCapacity_) {
-            // Simple moves never number more than the board's 49 diagonal steps.
-            childCapacity_ = count > 64 ? count : 64;
-            children_.reset(new TChildPosition[static_cast<size_t>(childCapacity_)]);
-        }
-    };
-    if (!movesValid_ && pendingContinue_ == 0 && simpleCount_ == UnknownCount) {
-        const int count = TMoveList::SimpleMoveCount(pieces_, turn_);
-        simpleCount_ = count >= 0 ? count : CaptureCount;
-    }
-    if (!movesValid_ && pendingContinue_ == 0 && simpleCount_ >= 0) {
-        reserve(simpleCount_);
-        int count = 0;
-        if (simpleCount_ > 0) {
-            const bool red = turn_ == plRed;
-            const uint32_t own = red ? pieces_.RedPieces : pieces_.WhitePieces;
-            const uint32_t empty = ~(pieces_.RedPieces | pieces_.WhitePieces);
-            ForEachSimpleMove(
-                own, own & pieces_.Kings, empty, red ? 1 : -1, [&](TPosition from, TPosition to) {
-                    TChildPosition& child = children_[count++];
-                    child.Pieces = pieces_;
-                    child.Key = checkers_detail::Play(child.Pieces, childTurn, key, from, to, 0);
-                });
-        }
-        assert(count == simpleCount_);
-        childCount_ = count;
-        return;
-    }
-    const TMoveList& moves = GetMoves();
-    reserve(moves.Count());
-    for (int i = 0; i < moves.Count(); ++i) {
-        TChildPosition& child = children_[i];
-        child.Pieces = pieces_;
-        child.Key = checkers_detail::Play(child.Pieces, childTurn, key, moves[i].First(),
-                                          moves[i].Last(), moves[i].Captured);
-    }
-    childCount_ = moves.Count();
+    if (!movesValid_ && pendingContinue_ == 0)
+        children_.Generate(pieces_, turn_, key, SimpleCount() == CaptureCount);
+    else
+        children_.Generate(pieces_, turn_, key, GetMoves());
+    childrenValid_ = true;
 }
 
 int64_t TCheckersBoard::CalcHashKey() const {
@@ -170,7 +136,7 @@ int64_t TCheckersBoard::CalcHashKey() const {
 }
 
 void TCheckersBoard::Changed() {
-    childCount_ = -1;
+    childrenValid_ = false;
     if (!inStep_) {
         continueFrom_ = 0;
         movesValid_ = false;
@@ -180,7 +146,7 @@ void TCheckersBoard::Changed() {
 }
 
 void TCheckersBoard::TurnChanged() {
-    childCount_ = -1;
+    childrenValid_ = false;
     continueFrom_ = 0;
     movesValid_ = false;
     simpleCount_ = UnknownCount;
@@ -232,6 +198,7 @@ TPositionTable& TCheckersBoard::GetPositionTable() {
 
 void TCheckersBoard::BeginSearch() {
     hashKey_ = CalcHashKey();
+    childrenValid_ = false; // their keys came from the key before
     TGameBoard::BeginSearch();
 }
 

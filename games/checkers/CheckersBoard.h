@@ -8,6 +8,7 @@
 
 #include "framework/GameBoard.h"
 #include "framework/PositionTable.h"
+#include "games/checkers/CheckersChildren.h"
 #include "games/checkers/CheckersMoveList.h"
 
 namespace checkers {
@@ -27,33 +28,6 @@ constexpr uint8_t pvWhiteMan = 1;
 constexpr uint8_t pvRedMan = 2;
 constexpr uint8_t pvWhiteKing = 5;
 constexpr uint8_t pvRedKing = 6;
-
-constexpr TPlayer plWhite = plFirst;
-constexpr TPlayer plRed = plSecond;
-
-// Part of the key when Red is to move.
-constexpr uint64_t SideKey = 0x456EBD66E88271CEull;
-// Hash key kinds: index 4 * position + kind.
-constexpr int hkWhiteMan = 0, hkWhiteKing = 1, hkRedMan = 2, hkRedKing = 3;
-constexpr int HashKeyCount = 128;
-
-// The game's 128 keys, filled once before the first Checkers position exists.
-const uint64_t* CheckersHashKeys();
-
-namespace checkers_detail {
-// The keys behind CheckersHashKeys: the copies read them directly, as no position exists
-// before they are filled.
-extern uint64_t HashKeyTable[HashKeyCount];
-inline uint64_t KeyOf(int pos, int kind) {
-    return HashKeyTable[4 * pos + kind];
-}
-} // namespace checkers_detail
-
-// A position the search or perft reaches in one move: its pieces and key.
-struct TChildPosition {
-    TPieces Pieces;
-    uint64_t Key;
-};
 
 // Bytes of the stream image: Turn, RedPieces, WhitePieces, Kings, ContinueFrom.
 constexpr int CheckersImageSize = 17;
@@ -91,26 +65,22 @@ public:
     int GetPieceKinds() override { return 2; }
     // Whether the game goes on needs no list: a capture that exists is a move.
     TGameState GetGameState() override {
-        if (!movesValid_ && pendingContinue_ == 0) {
-            if (simpleCount_ == UnknownCount) {
-                const int count = TMoveList::SimpleMoveCount(pieces_, turn_);
-                simpleCount_ = count >= 0 ? count : CaptureCount;
-            }
-            if (simpleCount_ != 0)
-                return gsPlaying;
-        }
+        if (!movesValid_ && pendingContinue_ == 0 && SimpleCount() != 0)
+            return gsPlaying;
         return TGameBoard::GetGameState();
     }
-    // The list is built only when a move is asked for: without a capture, or a capture in
-    // progress loaded, the count comes from the move masks alone.
+    // The list is built only when a move is asked for: without a capture, the count comes
+    // from the move masks alone; with one, from the children, which the search plays next.
     int GetMoveCount() override {
         if (movesValid_)
             return moves_.Count();
-        if (simpleCount_ == UnknownCount && pendingContinue_ == 0) {
-            const int count = TMoveList::SimpleMoveCount(pieces_, turn_);
-            simpleCount_ = count >= 0 ? count : CaptureCount;
-        }
-        return simpleCount_ >= 0 ? simpleCount_ : GetMoves().Count();
+        if (pendingContinue_ != 0)
+            return GetMoves().Count();
+        if (SimpleCount() >= 0)
+            return simpleCount_;
+        if (!childrenValid_)
+            ExpandChildren();
+        return children_.Count();
     }
     std::string GetAsText() override;
     void SetAsText(const std::string& value) override;
@@ -167,18 +137,25 @@ private:
 
     void GenerateMoves();
 
-    // The children of the legal moves in list order, worked out all at once for the search
-    // and perft: simple moves straight from the move masks, captures from the list. Valid
-    // while the position and its list stay as they are; -1 while not worked out.
-    std::unique_ptr<TChildPosition[]> children_;
-    int childCapacity_ = 0;
-    int childCount_ = -1;
+    // The children of the legal moves in list order for the search and perft, valid while
+    // the position and its list stay as they are.
+    TChildList children_;
+    bool childrenValid_ = false;
     void ExpandChildren();
     const TChildPosition& Child(int index) {
-        if (childCount_ < 0)
+        if (!childrenValid_)
             ExpandChildren();
-        assert(index >= 0 && index < childCount_);
         return children_[index];
+    }
+    // The simple moves' count or CaptureCount, made once per position; only while no list is
+    // built and no loaded continuation waits.
+    int SimpleCount() {
+        assert(!movesValid_ && pendingContinue_ == 0);
+        if (simpleCount_ == UnknownCount) {
+            const int count = TMoveList::SimpleMoveCount(pieces_, turn_);
+            simpleCount_ = count >= 0 ? count : CaptureCount;
+        }
+        return simpleCount_;
     }
     // Colours disjoint, kings only on occupied squares (what every operation keeps).
     bool PiecesConsistent() const {
@@ -189,49 +166,6 @@ private:
 
 // The copy-make path of the search and of perft, inline so that their loops over a position's
 // children hold no call.
-namespace checkers_detail {
-
-// Plays the move from -> to that takes captured, of the side that is not toMove, on pieces and
-// returns the key after it.
-[[gnu::always_inline]] inline uint64_t Play(TPieces& pieces, TPlayer toMove, uint64_t key,
-                                            TPosition from, TPosition to, uint32_t captured) {
-    key ^= SideKey;
-    const uint32_t fromBit = PositionBit(from), toBit = PositionBit(to);
-    const bool redMoved = toMove == plWhite;
-    uint32_t& mover = redMoved ? pieces.RedPieces : pieces.WhitePieces;
-    uint32_t& taken = redMoved ? pieces.WhitePieces : pieces.RedPieces;
-    const int moverMan = redMoved ? hkRedMan : hkWhiteMan,
-              moverKing = redMoved ? hkRedKing : hkWhiteKing;
-    const int takenMan = redMoved ? hkWhiteMan : hkRedMan,
-              takenKing = redMoved ? hkWhiteKing : hkRedKing;
-
-    // A king may end its capture on the square it started from: clear first, then set.
-    mover = (mover & ~fromBit) | toBit;
-    if ((pieces.Kings & fromBit) != 0) {
-        pieces.Kings = (pieces.Kings & ~fromBit) | toBit;
-        key ^= KeyOf(from, moverKing) ^ KeyOf(to, moverKing);
-    } else if ((toBit & (redMoved ? RedCrownRow : WhiteCrownRow)) != 0) {
-        pieces.Kings |= toBit;
-        key ^= KeyOf(from, moverMan) ^ KeyOf(to, moverKing);
-    } else {
-        key ^= KeyOf(from, moverMan) ^ KeyOf(to, moverMan);
-    }
-    for (; captured != 0; captured &= captured - 1) {
-        const uint32_t bit = captured & (0u - captured);
-        const TPosition pos = LowestPosition(bit);
-        taken &= ~bit;
-        if ((pieces.Kings & bit) != 0) {
-            pieces.Kings &= ~bit;
-            key ^= KeyOf(pos, takenKing);
-        } else {
-            key ^= KeyOf(pos, takenMan);
-        }
-    }
-    return key;
-}
-
-} // namespace checkers_detail
-
 inline void TCheckersBoard::PrefetchChild(const TPositionTable& table, int index) {
     table.Prefetch(static_cast<int64_t>(Child(index).Key));
 }
@@ -241,7 +175,7 @@ inline void TCheckersBoard::CopyAndPlay(TGameBoard& source, int index) {
     const TChildPosition& child = parent.Child(index);
     movesValid_ = false;
     simpleCount_ = UnknownCount;
-    childCount_ = -1;
+    childrenValid_ = false;
     pieces_ = child.Pieces;
     turn_ = Opponent(parent.turn_);
     hashKey_ = static_cast<int64_t>(child.Key);

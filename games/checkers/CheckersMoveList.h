@@ -11,6 +11,9 @@
 
 namespace checkers {
 
+constexpr TPlayer plWhite = plFirst;
+constexpr TPlayer plRed = plSecond;
+
 constexpr int MaxPathLength = 10;
 
 #pragma pack(push, 1)
@@ -45,43 +48,15 @@ struct TPieces {
     uint32_t Kings = 0;
 };
 
-namespace checkers_detail {
-
-// targets are the empty squares reached; the source lies delta positions before each.
-template <typename Visit>
-[[gnu::always_inline]] inline void VisitSteps(uint32_t targets, int delta, Visit& visit) {
-    for (; targets != 0; targets &= targets - 1) {
-        const TPosition to = LowestPosition(targets);
-        visit(static_cast<TPosition>(to - delta), to);
-    }
-}
-
-template <typename Visit>
-[[gnu::always_inline]] inline void VisitStepsOf(uint32_t pieces, uint32_t empty, int direction,
-                                                Visit& visit) {
-    const uint32_t even = pieces & EvenRows, odd = pieces & OddRows;
-    if (direction >= 0) {
-        VisitSteps((pieces >> 4) & empty, 4, visit);
-        VisitSteps((even >> 5) & OddRows & empty, 5, visit);
-        VisitSteps((odd >> 3) & EvenRows & empty, 3, visit);
-    }
-    if (direction <= 0) {
-        VisitSteps((pieces << 4) & empty, -4, visit);
-        VisitSteps((even << 3) & OddRows & empty, -3, visit);
-        VisitSteps((odd << 5) & EvenRows & empty, -5, visit);
-    }
-}
-
-} // namespace checkers_detail
-
-// Visits the simple moves of own (and of its kings, ownKings, backward too) in the order the
-// move list holds them: visit(from, to) for each. forward is 1 for Red, -1 for White.
-template <typename Visit>
-[[gnu::always_inline]] inline void ForEachSimpleMove(uint32_t own, uint32_t ownKings,
-                                                     uint32_t empty, int forward, Visit&& visit) {
-    checkers_detail::VisitStepsOf(own, empty, forward, visit);
-    if (ownKings != 0)
-        checkers_detail::VisitStepsOf(ownKings, empty, -forward, visit);
+// Inserts item into items[0 .. count-1], which has room for one more, before the first record
+// of a shorter path: longest first, equal lengths in arrival order.
+template <typename T, typename Length>
+inline void InsertLongestFirst(T* items, int count, const T& item, Length length) {
+    // From the end: sequences mostly arrive in order of length, so most land there.
+    int at = count;
+    for (; at > 0 && length(items[at - 1]) < length(item); --at)
+        items[at] = items[at - 1];
+    items[at] = item;
 }
 
 class TMoveList {
@@ -144,8 +119,6 @@ public:
     int FindNext(const TCheckersMove& prefix, int startIndex) const;
 
 private:
-    friend class TMoveGenerator;
-
     std::unique_ptr<TCheckersMove[]> items_;
     int count_ = 0;
     int capacity_ = 0;
