@@ -36,16 +36,6 @@ TCheckersUnit& Unit() {
     return unit;
 }
 
-constexpr int KingValue = 7500;
-
-// Men gain value as they advance: 5000 + 2^(rows advanced), summed a row at a time.
-int MenValue(uint32_t men, bool red) {
-    int sum = 5000 * std::popcount(men);
-    for (int row = 0; row < 8; ++row)
-        sum += std::popcount(men & (WhiteCrownRow >> (4 * row))) << (red ? row : 7 - row);
-    return sum;
-}
-
 uint32_t ReadLE32(const uint8_t* bytes) {
     return uint32_t{bytes[0]} | uint32_t{bytes[1]} << 8 | uint32_t{bytes[2]} << 16 |
            uint32_t{bytes[3]} << 24;
@@ -180,16 +170,6 @@ void TCheckersBoard::SetAsText(const std::string& value) {
             }
         },
         [this] { EndUpdate(); });
-}
-
-int TCheckersBoard::Evaluate() {
-    const uint32_t redKings = pieces_.RedPieces & pieces_.Kings;
-    const uint32_t whiteKings = pieces_.WhitePieces & pieces_.Kings;
-    int sum = MenValue(pieces_.RedPieces & ~pieces_.Kings, true) +
-              KingValue * std::popcount(redKings) -
-              MenValue(pieces_.WhitePieces & ~pieces_.Kings, false) -
-              KingValue * std::popcount(whiteKings);
-    return turn_ == plWhite ? -sum : sum;
 }
 
 TPositionTable& TCheckersBoard::GetPositionTable() {

@@ -1,6 +1,7 @@
 #pragma once
 // The Checkers position: three bitboards, the cached list of legal moves, hop-by-hop play
 // with its events, and what the search needs (copy-and-play, evaluation, Zobrist key).
+#include <bit>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -166,6 +167,40 @@ private:
 
 // The copy-make path of the search and of perft, inline so that their loops over a position's
 // children hold no call.
+namespace checkers_detail {
+
+inline constexpr int KingValue = 7500;
+
+// Men gain value as they advance: 5000 + 2^(rows advanced). Row r is the nibble 7 - r of men;
+// the men of each row are counted in parallel, then the rows are weighted by halves: nibble
+// pairs into bytes, byte pairs into 16-bit lanes, lanes into the sum. No bit count: this runs
+// at every leaf, also where the processor has no instruction for one.
+inline int MenValue(uint32_t men, bool red) {
+    uint32_t rows = men - ((men >> 1) & 0x55555555u);
+    rows = (rows & 0x33333333u) + ((rows >> 2) & 0x33333333u);
+    const uint32_t count = (((rows + (rows >> 4)) & 0x0F0F0F0Fu) * 0x01010101u) >> 24;
+    const uint32_t even = rows & 0x0F0F0F0Fu, odd = (rows >> 4) & 0x0F0F0F0Fu;
+    // Red weighs the higher nibble (the lower row) of each pair less, White more.
+    const uint32_t pairs = red ? (even << 1) + odd : even + (odd << 1);
+    const uint32_t low = pairs & 0x00FF00FFu, high = (pairs >> 8) & 0x00FF00FFu;
+    const uint32_t quads = red ? (low << 2) + high : low + (high << 2);
+    const uint32_t rowSum =
+        red ? ((quads & 0xFFFFu) << 4) + (quads >> 16) : (quads & 0xFFFFu) + ((quads >> 16) << 4);
+    return static_cast<int>(5000 * count + rowSum);
+}
+
+} // namespace checkers_detail
+
+inline int TCheckersBoard::Evaluate() {
+    const uint32_t redKings = pieces_.RedPieces & pieces_.Kings;
+    const uint32_t whiteKings = pieces_.WhitePieces & pieces_.Kings;
+    int sum = checkers_detail::MenValue(pieces_.RedPieces & ~pieces_.Kings, true) +
+              checkers_detail::KingValue * std::popcount(redKings) -
+              checkers_detail::MenValue(pieces_.WhitePieces & ~pieces_.Kings, false) -
+              checkers_detail::KingValue * std::popcount(whiteKings);
+    return turn_ == plWhite ? -sum : sum;
+}
+
 inline void TCheckersBoard::PrefetchChild(const TPositionTable& table, int index) {
     table.Prefetch(static_cast<int64_t>(Child(index).Key));
 }

@@ -34,8 +34,10 @@ inline uint64_t KeyOf(int pos, int kind) {
     key ^= SideKey;
     const uint32_t fromBit = PositionBit(from), toBit = PositionBit(to);
     const bool redMoved = toMove == plWhite;
-    uint32_t& mover = redMoved ? pieces.RedPieces : pieces.WhitePieces;
-    uint32_t& taken = redMoved ? pieces.WhitePieces : pieces.RedPieces;
+    // By value, not through references into pieces: the copies stay in registers.
+    uint32_t mover = redMoved ? pieces.RedPieces : pieces.WhitePieces;
+    uint32_t taken = redMoved ? pieces.WhitePieces : pieces.RedPieces;
+    uint32_t kings = pieces.Kings;
     const int moverMan = redMoved ? hkRedMan : hkWhiteMan,
               moverKing = redMoved ? hkRedKing : hkWhiteKing;
     const int takenMan = redMoved ? hkWhiteMan : hkRedMan,
@@ -43,11 +45,11 @@ inline uint64_t KeyOf(int pos, int kind) {
 
     // A king may end its capture on the square it started from: clear first, then set.
     mover = (mover & ~fromBit) | toBit;
-    if ((pieces.Kings & fromBit) != 0) {
-        pieces.Kings = (pieces.Kings & ~fromBit) | toBit;
+    if ((kings & fromBit) != 0) {
+        kings = (kings & ~fromBit) | toBit;
         key ^= KeyOf(from, moverKing) ^ KeyOf(to, moverKing);
     } else if ((toBit & (redMoved ? RedCrownRow : WhiteCrownRow)) != 0) {
-        pieces.Kings |= toBit;
+        kings |= toBit;
         key ^= KeyOf(from, moverMan) ^ KeyOf(to, moverKing);
     } else {
         key ^= KeyOf(from, moverMan) ^ KeyOf(to, moverMan);
@@ -56,13 +58,14 @@ inline uint64_t KeyOf(int pos, int kind) {
         const uint32_t bit = captured & (0u - captured);
         const TPosition pos = LowestPosition(bit);
         taken &= ~bit;
-        if ((pieces.Kings & bit) != 0) {
-            pieces.Kings &= ~bit;
+        if ((kings & bit) != 0) {
+            kings &= ~bit;
             key ^= KeyOf(pos, takenKing);
         } else {
             key ^= KeyOf(pos, takenMan);
         }
     }
+    pieces = redMoved ? TPieces{mover, taken, kings} : TPieces{taken, mover, kings};
     return key;
 }
 
@@ -95,10 +98,9 @@ public:
 
     // What the move generator hands over.
     void AddSimpleMove(TPosition source, TPosition target) {
-        TChildPosition& child = AppendSlot();
-        child.Pieces = pieces_;
-        child.PathLength = 2;
-        child.Key = checkers_detail::Play(child.Pieces, childTurn_, key_, source, target, 0);
+        TPieces pieces = pieces_;
+        const uint64_t key = checkers_detail::Play(pieces, childTurn_, key_, source, target, 0);
+        AppendSlot() = TChildPosition{pieces, 2, key};
     }
     void AddJump(const TCheckersMove& move);
 

@@ -1,6 +1,7 @@
 #pragma once
 // Checkers moves as packed paths of up to ten squares, and the list of the legal moves of
 // one position with the prefix operations that selection, play and hop-by-hop capture use.
+#include <bit>
 #include <cassert>
 #include <cstdint>
 #include <memory>
@@ -129,5 +130,40 @@ private:
         return items_[count_++];
     }
 };
+
+namespace checkers_detail {
+
+// The simple moves of pieces in direction, counted as ForEachSimpleMove visits them.
+constexpr int SimpleMoveCountOf(uint32_t pieces, uint32_t empty, int direction) {
+    const uint32_t even = pieces & EvenRows, odd = pieces & OddRows;
+    int count = 0;
+    if (direction >= 0)
+        count += std::popcount((pieces >> 4) & empty) +
+                 std::popcount((even >> 5) & OddRows & empty) +
+                 std::popcount((odd >> 3) & EvenRows & empty);
+    if (direction <= 0)
+        count += std::popcount((pieces << 4) & empty) +
+                 std::popcount((even << 3) & OddRows & empty) +
+                 std::popcount((odd << 5) & EvenRows & empty);
+    return count;
+}
+
+} // namespace checkers_detail
+
+// Inline: every node of the search asks it.
+inline int TMoveList::SimpleMoveCount(const TPieces& pieces, TPlayer player) {
+    if (player != plSecond && player != plFirst)
+        return 0;
+    const bool red = player == plSecond;
+    const uint32_t own = red ? pieces.RedPieces : pieces.WhitePieces;
+    const uint32_t opponent = red ? pieces.WhitePieces : pieces.RedPieces;
+    const uint32_t empty = ~(own | opponent), ownKings = own & pieces.Kings;
+    const int forward = red ? 1 : -1;
+    if (CanCapture(own, opponent, empty, forward) ||
+        (ownKings != 0 && CanCapture(ownKings, opponent, empty, -forward)))
+        return -1;
+    return checkers_detail::SimpleMoveCountOf(own, empty, forward) +
+           (ownKings != 0 ? checkers_detail::SimpleMoveCountOf(ownKings, empty, -forward) : 0);
+}
 
 } // namespace checkers
