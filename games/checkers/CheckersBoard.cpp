@@ -1,6 +1,5 @@
 #include "games/checkers/CheckersBoard.h"
 
-#include <array>
 #include <bit>
 #include <cassert>
 
@@ -109,8 +108,9 @@ void TCheckersBoard::GenerateMoves() {
 
 void TCheckersBoard::ExpandChildren() {
     const auto key = static_cast<uint64_t>(hashKey_);
-    if (!movesValid_ && pendingContinue_ == 0)
-        children_.Generate(pieces_, turn_, key, SimpleCount() == CaptureCount);
+    // Captures come from the list, which counting them has built already.
+    if (!movesValid_ && pendingContinue_ == 0 && SimpleCount() >= 0)
+        children_.GenerateSimple(pieces_, turn_, key, simpleCount_);
     else
         children_.Generate(pieces_, turn_, key, GetMoves());
     childrenValid_ = true;
@@ -178,7 +178,7 @@ TPositionTable& TCheckersBoard::GetPositionTable() {
 
 void TCheckersBoard::BeginSearch() {
     hashKey_ = CalcHashKey();
-    childrenValid_ = false; // their keys came from the key before
+    childrenValid_ = false; // made from the key before
     TGameBoard::BeginSearch();
 }
 

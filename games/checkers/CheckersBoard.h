@@ -70,18 +70,12 @@ public:
             return gsPlaying;
         return TGameBoard::GetGameState();
     }
-    // The list is built only when a move is asked for: without a capture, the count comes
-    // from the move masks alone; with one, from the children, which the search plays next.
+    // The list is built only when a move is asked for: without a capture, or a capture in
+    // progress loaded, the count comes from the move masks alone.
     int GetMoveCount() override {
-        if (movesValid_)
-            return moves_.Count();
-        if (pendingContinue_ != 0)
-            return GetMoves().Count();
-        if (SimpleCount() >= 0)
+        if (!movesValid_ && pendingContinue_ == 0 && SimpleCount() >= 0)
             return simpleCount_;
-        if (!childrenValid_)
-            ExpandChildren();
-        return children_.Count();
+        return GetMoves().Count();
     }
     std::string GetAsText() override;
     void SetAsText(const std::string& value) override;
@@ -165,8 +159,8 @@ private:
     }
 };
 
-// The copy-make path of the search and of perft, inline so that their loops over a position's
-// children hold no call.
+// What the search and perft do at every position, inline so that their loops over a
+// position's children hold no call: the evaluation and the copy-make path.
 namespace checkers_detail {
 
 inline constexpr int KingValue = 7500;

@@ -1,50 +1,62 @@
 #include "games/checkers/CheckersChildren.h"
 
-#include <cstring>
-
-#include "games/checkers/CheckersGenerator.h"
-
 namespace checkers {
 
-void TChildList::Generate(const TPieces& pieces, TPlayer player, uint64_t key, bool capture) {
-    Start(pieces, player, key);
-    TMoveGenerator<TChildList>::Run(*this, pieces, player, capture);
+void TChildList::GenerateSimple(const TPieces& pieces, TPlayer player, uint64_t key, int count) {
+    Reserve(count);
+    if (player == plRed)
+        AddSimpleMoves<true>(pieces, key);
+    else if (player == plWhite)
+        AddSimpleMoves<false>(pieces, key);
+    else
+        count_ = 0;
+    assert(count_ == count);
 }
 
 void TChildList::Generate(const TPieces& pieces, TPlayer player, uint64_t key,
                           const TMoveList& moves) {
-    Start(pieces, player, key);
+    Reserve(moves.Count());
+    if (player == plRed)
+        AddMoves<true>(pieces, key, moves);
+    else
+        AddMoves<false>(pieces, key, moves);
+}
+
+template <bool RedMoved> void TChildList::AddSimpleMoves(const TPieces& pieces, uint64_t key) {
+    const uint32_t own = RedMoved ? pieces.RedPieces : pieces.WhitePieces;
+    int count = 0;
+    ForEachSimpleMove(own, own & pieces.Kings, ~(pieces.RedPieces | pieces.WhitePieces),
+                      RedMoved ? 1 : -1, [&](TPosition from, TPosition to) {
+                          TChildPosition& child = items_[count++];
+                          TPieces childPieces = pieces;
+                          child.Key =
+                              checkers_detail::Play<RedMoved>(childPieces, key, from, to, 0);
+                          child.Pieces = childPieces;
+                      });
+    count_ = count;
+}
+
+template <bool RedMoved>
+void TChildList::AddMoves(const TPieces& pieces, uint64_t key, const TMoveList& moves) {
     for (int i = 0; i < moves.Count(); ++i) {
         const TCheckersMove& move = moves[i];
-        TChildPosition& child = AppendSlot();
-        child.Pieces = pieces_;
-        child.PathLength = move.Count;
-        child.Key = checkers_detail::Play(child.Pieces, childTurn_, key_, move.First(), move.Last(),
-                                          move.Captured);
+        TChildPosition& child = items_[i];
+        TPieces childPieces = pieces;
+        child.Key = checkers_detail::Play<RedMoved>(childPieces, key, move.First(), move.Last(),
+                                                    move.Captured);
+        child.Pieces = childPieces;
     }
+    count_ = moves.Count();
 }
 
-void TChildList::AddJump(const TCheckersMove& move) {
-    TChildPosition child{pieces_, move.Count, 0};
-    child.Key = checkers_detail::Play(child.Pieces, childTurn_, key_, move.First(), move.Last(),
-                                      move.Captured);
-    if (count_ == capacity_)
-        Grow();
-    InsertLongestFirst(items_.get(), count_, child,
-                       [](const TChildPosition& c) { return c.PathLength; });
-    ++count_;
-}
-
-void TChildList::Grow() {
+void TChildList::Reserve(int count) {
+    if (count <= capacity_)
+        return;
     // Simple moves never number more than the board's 49 diagonal steps: one block of 64
     // mostly serves for good.
-    const int capacity = capacity_ == 0 ? 64 : 2 * capacity_;
-    std::unique_ptr<TChildPosition[]> items(new TChildPosition[static_cast<size_t>(capacity)]);
-    if (count_ > 0)
-        std::memcpy(items.get(), items_.get(),
-                    sizeof(TChildPosition) * static_cast<size_t>(count_));
-    items_ = std::move(items);
-    capacity_ = capacity;
+    capacity_ = count > 64 ? count : 64;
+    items_.reset(new TChildPosition[static_cast<size_t>(capacity_)]);
+    count_ = 0;
 }
 
 } // namespace checkers

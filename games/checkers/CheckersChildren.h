@@ -27,29 +27,27 @@ inline uint64_t KeyOf(int pos, int kind) {
     return HashKeyTable[4 * pos + kind];
 }
 
-// Plays the move from -> to that takes captured, of the side that is not toMove, on pieces and
-// returns the key after it.
-[[gnu::always_inline]] inline uint64_t Play(TPieces& pieces, TPlayer toMove, uint64_t key,
-                                            TPosition from, TPosition to, uint32_t captured) {
+// Plays the move from -> to that takes captured, Red's when RedMoved, on pieces and returns
+// the key after it. The side is a template argument: a position's children are all one side's.
+template <bool RedMoved>
+[[gnu::always_inline]] inline uint64_t Play(TPieces& pieces, uint64_t key, TPosition from,
+                                            TPosition to, uint32_t captured) {
     key ^= SideKey;
     const uint32_t fromBit = PositionBit(from), toBit = PositionBit(to);
-    const bool redMoved = toMove == plWhite;
-    // By value, not through references into pieces: the copies stay in registers.
-    uint32_t mover = redMoved ? pieces.RedPieces : pieces.WhitePieces;
-    uint32_t taken = redMoved ? pieces.WhitePieces : pieces.RedPieces;
-    uint32_t kings = pieces.Kings;
-    const int moverMan = redMoved ? hkRedMan : hkWhiteMan,
-              moverKing = redMoved ? hkRedKing : hkWhiteKing;
-    const int takenMan = redMoved ? hkWhiteMan : hkRedMan,
-              takenKing = redMoved ? hkWhiteKing : hkRedKing;
+    uint32_t& mover = RedMoved ? pieces.RedPieces : pieces.WhitePieces;
+    uint32_t& taken = RedMoved ? pieces.WhitePieces : pieces.RedPieces;
+    constexpr int moverMan = RedMoved ? hkRedMan : hkWhiteMan,
+                  moverKing = RedMoved ? hkRedKing : hkWhiteKing;
+    constexpr int takenMan = RedMoved ? hkWhiteMan : hkRedMan,
+                  takenKing = RedMoved ? hkWhiteKing : hkRedKing;
 
     // A king may end its capture on the square it started from: clear first, then set.
     mover = (mover & ~fromBit) | toBit;
-    if ((kings & fromBit) != 0) {
-        kings = (kings & ~fromBit) | toBit;
+    if ((pieces.Kings & fromBit) != 0) {
+        pieces.Kings = (pieces.Kings & ~fromBit) | toBit;
         key ^= KeyOf(from, moverKing) ^ KeyOf(to, moverKing);
-    } else if ((toBit & (redMoved ? RedCrownRow : WhiteCrownRow)) != 0) {
-        kings |= toBit;
+    } else if ((toBit & (RedMoved ? RedCrownRow : WhiteCrownRow)) != 0) {
+        pieces.Kings |= toBit;
         key ^= KeyOf(from, moverMan) ^ KeyOf(to, moverKing);
     } else {
         key ^= KeyOf(from, moverMan) ^ KeyOf(to, moverMan);
@@ -58,23 +56,21 @@ inline uint64_t KeyOf(int pos, int kind) {
         const uint32_t bit = captured & (0u - captured);
         const TPosition pos = LowestPosition(bit);
         taken &= ~bit;
-        if ((kings & bit) != 0) {
-            kings &= ~bit;
+        if ((pieces.Kings & bit) != 0) {
+            pieces.Kings &= ~bit;
             key ^= KeyOf(pos, takenKing);
         } else {
             key ^= KeyOf(pos, takenMan);
         }
     }
-    pieces = redMoved ? TPieces{mover, taken, kings} : TPieces{taken, mover, kings};
     return key;
 }
 
 } // namespace checkers_detail
 
-// A position one move away: its pieces and key; PathLength orders the captures.
+// A position one move away: its pieces and key.
 struct TChildPosition {
     TPieces Pieces;
-    uint32_t PathLength;
     uint64_t Key;
 };
 
@@ -90,41 +86,21 @@ public:
         return items_[index];
     }
 
-    // The children of the moves that TMoveList::Generate(pieces, player, capture) lists, in its
-    // order, from the position's key.
-    void Generate(const TPieces& pieces, TPlayer player, uint64_t key, bool capture);
+    // The children of player's simple moves, count of them, in the order of the move list,
+    // from pieces and their key: straight from the move masks.
+    void GenerateSimple(const TPieces& pieces, TPlayer player, uint64_t key, int count);
     // The children of the listed moves of that position.
     void Generate(const TPieces& pieces, TPlayer player, uint64_t key, const TMoveList& moves);
-
-    // What the move generator hands over.
-    void AddSimpleMove(TPosition source, TPosition target) {
-        TPieces pieces = pieces_;
-        const uint64_t key = checkers_detail::Play(pieces, childTurn_, key_, source, target, 0);
-        AppendSlot() = TChildPosition{pieces, 2, key};
-    }
-    void AddJump(const TCheckersMove& move);
 
 private:
     std::unique_ptr<TChildPosition[]> items_;
     int count_ = 0;
     int capacity_ = 0;
-    // The parent: its pieces and key, and the side to move after it.
-    TPieces pieces_;
-    uint64_t key_ = 0;
-    TPlayer childTurn_ = plNobody;
 
-    void Start(const TPieces& pieces, TPlayer player, uint64_t key) {
-        count_ = 0;
-        pieces_ = pieces;
-        key_ = key;
-        childTurn_ = Opponent(player);
-    }
-    void Grow();
-    TChildPosition& AppendSlot() {
-        if (count_ == capacity_)
-            Grow();
-        return items_[count_++];
-    }
+    void Reserve(int count);
+    template <bool RedMoved> void AddSimpleMoves(const TPieces& pieces, uint64_t key);
+    template <bool RedMoved>
+    void AddMoves(const TPieces& pieces, uint64_t key, const TMoveList& moves);
 };
 
 } // namespace checkers

@@ -61,7 +61,11 @@ void TMoveList::GetMove(int index, TCheckersMove& move) const {
 void TMoveList::AddJump(const TCheckersMove& move) {
     if (count_ == capacity_)
         SetCapacity(capacity_ + GrowBy);
-    InsertLongestFirst(items_.get(), count_, move, [](const TCheckersMove& m) { return m.Count; });
+    // From the end: sequences mostly arrive in order of length, so most land there.
+    int at = count_;
+    for (; at > 0 && items_[at - 1].Count < move.Count; --at)
+        items_[at] = items_[at - 1];
+    items_[at] = move;
     ++count_;
 }
 

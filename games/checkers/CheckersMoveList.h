@@ -49,15 +49,49 @@ struct TPieces {
     uint32_t Kings = 0;
 };
 
-// Inserts item into items[0 .. count-1], which has room for one more, before the first record
-// of a shorter path: longest first, equal lengths in arrival order.
-template <typename T, typename Length>
-inline void InsertLongestFirst(T* items, int count, const T& item, Length length) {
-    // From the end: sequences mostly arrive in order of length, so most land there.
-    int at = count;
-    for (; at > 0 && length(items[at - 1]) < length(item); --at)
-        items[at] = items[at - 1];
-    items[at] = item;
+namespace checkers_detail {
+
+// Calls group(targets, delta) for the simple moves of pieces in direction (down for >= 0, up
+// for <= 0), a group of one step each, in the order of the move list: targets are the empty
+// squares reached, and the source lies delta positions before each.
+template <typename Group>
+[[gnu::always_inline]] constexpr void ForEachStepGroup(uint32_t pieces, uint32_t empty,
+                                                       int direction, Group&& group) {
+    const uint32_t even = pieces & EvenRows, odd = pieces & OddRows;
+    if (direction >= 0) {
+        group((pieces >> 4) & empty, 4);
+        group((even >> 5) & OddRows & empty, 5);
+        group((odd >> 3) & EvenRows & empty, 3);
+    }
+    if (direction <= 0) {
+        group((pieces << 4) & empty, -4);
+        group((even << 3) & OddRows & empty, -3);
+        group((odd << 5) & EvenRows & empty, -5);
+    }
+}
+
+// One group's moves, for ForEachSimpleMove; a class, as g++ would call a lambda here.
+template <typename Visit> struct TStepVisitor {
+    Visit& visit;
+    [[gnu::always_inline]] void operator()(uint32_t targets, int delta) const {
+        for (; targets != 0; targets &= targets - 1) {
+            const TPosition to = LowestPosition(targets);
+            visit(static_cast<TPosition>(to - delta), to);
+        }
+    }
+};
+
+} // namespace checkers_detail
+
+// Visits the simple moves of own (and of its kings, ownKings, backward too) in the order the
+// move list holds them: visit(from, to) for each. forward is 1 for Red, -1 for White.
+template <typename Visit>
+[[gnu::always_inline]] inline void ForEachSimpleMove(uint32_t own, uint32_t ownKings,
+                                                     uint32_t empty, int forward, Visit&& visit) {
+    const checkers_detail::TStepVisitor<Visit> steps{visit};
+    checkers_detail::ForEachStepGroup(own, empty, forward, steps);
+    if (ownKings != 0)
+        checkers_detail::ForEachStepGroup(ownKings, empty, -forward, steps);
 }
 
 class TMoveList {
@@ -120,6 +154,8 @@ public:
     int FindNext(const TCheckersMove& prefix, int startIndex) const;
 
 private:
+    friend class TMoveGenerator;
+
     std::unique_ptr<TCheckersMove[]> items_;
     int count_ = 0;
     int capacity_ = 0;
@@ -135,16 +171,9 @@ namespace checkers_detail {
 
 // The simple moves of pieces in direction, counted as ForEachSimpleMove visits them.
 constexpr int SimpleMoveCountOf(uint32_t pieces, uint32_t empty, int direction) {
-    const uint32_t even = pieces & EvenRows, odd = pieces & OddRows;
     int count = 0;
-    if (direction >= 0)
-        count += std::popcount((pieces >> 4) & empty) +
-                 std::popcount((even >> 5) & OddRows & empty) +
-                 std::popcount((odd >> 3) & EvenRows & empty);
-    if (direction <= 0)
-        count += std::popcount((pieces << 4) & empty) +
-                 std::popcount((even << 3) & OddRows & empty) +
-                 std::popcount((odd << 5) & EvenRows & empty);
+    ForEachStepGroup(pieces, empty, direction,
+                     [&count](uint32_t targets, int) { count += std::popcount(targets); });
     return count;
 }
 

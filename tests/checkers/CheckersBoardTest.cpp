@@ -359,6 +359,17 @@ TEST(CheckersBoardTest, IncrementalKeyEqualsFullKey) {
     EXPECT_GT(midCaptures, 20);
 }
 
+// The children a copy was made from before the search keyed the position are not taken for
+// the search's.
+TEST(CheckersBoardTest, ChildrenTakeTheKeyOfTheSearch) {
+    TCheckersBoard board, child;
+    board.Reset();
+    child.CopyAndPlay(board, 0);
+    board.BeginSearch();
+    child.CopyAndPlay(board, 0);
+    EXPECT_EQ(child.GetHashKey(), child.CalcHashKey());
+}
+
 // The evaluation against its definition square by square, on random positions: men 5000 plus
 // 2 to the rows they have advanced, kings 7500, Red's counted for Red.
 TEST(CheckersBoardTest, EvaluationSumsThePieceValues) {
