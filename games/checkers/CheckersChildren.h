@@ -1,6 +1,6 @@
 #pragma once
-// The positions that the legal moves of one position lead to, with their Zobrist keys: what
-// the search and perft play, worked out for all of a position's moves at once.
+// The game's Zobrist keys, and the positions that the legal moves of one position lead to with
+// their keys: what the search and perft play, worked out for all of a position's moves at once.
 #include <cassert>
 #include <cstdint>
 #include <memory>

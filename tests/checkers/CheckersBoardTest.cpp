@@ -370,15 +370,17 @@ TEST(CheckersBoardTest, ChildrenTakeTheKeyOfTheSearch) {
     EXPECT_EQ(child.GetHashKey(), child.CalcHashKey());
 }
 
-// The evaluation against its definition square by square, on random positions: men 5000 plus
-// 2 to the rows they have advanced, kings 7500, Red's counted for Red.
+// The evaluation against its definition square by square, on random positions of every
+// density up to a full board (rows full of one side's men among them): men 5000 plus 2 to the
+// rows they have advanced, kings 7500, Red's counted for Red.
 TEST(CheckersBoardTest, EvaluationSumsThePieceValues) {
     std::mt19937 random(5101);
     TCheckersBoard board;
     for (int trial = 0; trial < 2000; ++trial) {
+        const unsigned density = 1 + trial % 4; // quarters of the squares occupied
         std::string text(32, ' ');
         for (char& square : text)
-            square = " bwBW"[random() % 3 == 0 ? 1 + random() % 4 : 0];
+            square = random() % 4 < density ? "bbbwwwBW"[random() % 8] : ' ';
         board.SetAsText(text);
         const TPlayer turn = random() % 2 == 0 ? plRed : plWhite;
         board.SetTurn(turn);
