@@ -1,6 +1,5 @@
 #include "games/checkers/CheckersBoard.h"
 
-#include <array>
 #include <bit>
 #include <cassert>
 
@@ -34,26 +33,6 @@ struct TCheckersUnit {
 TCheckersUnit& Unit() {
     static TCheckersUnit unit;
     return unit;
-}
-
-constexpr int KingValue = 7500;
-
-// Men gain value as they advance: 5000 + 2^(rows advanced).
-constexpr std::array<int, PositionCount> ManValues(bool red) {
-    std::array<int, PositionCount> values{};
-    for (int pos = 0; pos < PositionCount; ++pos)
-        values[static_cast<size_t>(pos)] =
-            5000 + (1 << (red ? PositionRow(pos) : 7 - PositionRow(pos)));
-    return values;
-}
-constexpr std::array<int, PositionCount> RedManValues = ManValues(true);
-constexpr std::array<int, PositionCount> WhiteManValues = ManValues(false);
-
-int MenValue(uint32_t men, const std::array<int, PositionCount>& values) {
-    int sum = 0;
-    for (; men != 0; men &= men - 1)
-        sum += values[LowestPosition(men)];
-    return sum;
 }
 
 uint32_t ReadLE32(const uint8_t* bytes) {
@@ -127,6 +106,16 @@ void TCheckersBoard::GenerateMoves() {
     pendingContinue_ = 0;
 }
 
+void TCheckersBoard::ExpandChildren() {
+    const auto key = static_cast<uint64_t>(hashKey_);
+    // Captures come from the list, which counting them has built already.
+    if (!movesValid_ && pendingContinue_ == 0 && SimpleCount() >= 0)
+        children_.GenerateSimple(pieces_, turn_, key, simpleCount_);
+    else
+        children_.Generate(pieces_, turn_, key, GetMoves());
+    childrenValid_ = true;
+}
+
 int64_t TCheckersBoard::CalcHashKey() const {
     static constexpr int kinds[7] = {-1, hkWhiteMan, hkRedMan, -1, -1, hkWhiteKing, hkRedKing};
     uint64_t key = turn_ == plRed ? SideKey : 0;
@@ -137,6 +126,7 @@ int64_t TCheckersBoard::CalcHashKey() const {
 }
 
 void TCheckersBoard::Changed() {
+    childrenValid_ = false;
     if (!inStep_) {
         continueFrom_ = 0;
         movesValid_ = false;
@@ -146,6 +136,7 @@ void TCheckersBoard::Changed() {
 }
 
 void TCheckersBoard::TurnChanged() {
+    childrenValid_ = false;
     continueFrom_ = 0;
     movesValid_ = false;
     simpleCount_ = UnknownCount;
@@ -181,22 +172,13 @@ void TCheckersBoard::SetAsText(const std::string& value) {
         [this] { EndUpdate(); });
 }
 
-int TCheckersBoard::Evaluate() {
-    const uint32_t redKings = pieces_.RedPieces & pieces_.Kings;
-    const uint32_t whiteKings = pieces_.WhitePieces & pieces_.Kings;
-    int sum = MenValue(pieces_.RedPieces & ~pieces_.Kings, RedManValues) +
-              KingValue * std::popcount(redKings) -
-              MenValue(pieces_.WhitePieces & ~pieces_.Kings, WhiteManValues) -
-              KingValue * std::popcount(whiteKings);
-    return turn_ == plWhite ? -sum : sum;
-}
-
 TPositionTable& TCheckersBoard::GetPositionTable() {
     return *Unit().PositionTable;
 }
 
 void TCheckersBoard::BeginSearch() {
     hashKey_ = CalcHashKey();
+    childrenValid_ = false; // made from the key before
     TGameBoard::BeginSearch();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The Checkers position: three bitboards, the cached list of legal moves, hop-by-hop play
 // with its events, and what the search needs (copy-and-play, evaluation, Zobrist key).
+#include <bit>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -8,6 +9,7 @@
 
 #include "framework/GameBoard.h"
 #include "framework/PositionTable.h"
+#include "games/checkers/CheckersChildren.h"
 #include "games/checkers/CheckersMoveList.h"
 
 namespace checkers {
@@ -27,27 +29,6 @@ constexpr uint8_t pvWhiteMan = 1;
 constexpr uint8_t pvRedMan = 2;
 constexpr uint8_t pvWhiteKing = 5;
 constexpr uint8_t pvRedKing = 6;
-
-constexpr TPlayer plWhite = plFirst;
-constexpr TPlayer plRed = plSecond;
-
-// Part of the key when Red is to move.
-constexpr uint64_t SideKey = 0x456EBD66E88271CEull;
-// Hash key kinds: index 4 * position + kind.
-constexpr int hkWhiteMan = 0, hkWhiteKing = 1, hkRedMan = 2, hkRedKing = 3;
-constexpr int HashKeyCount = 128;
-
-// The game's 128 keys, filled once before the first Checkers position exists.
-const uint64_t* CheckersHashKeys();
-
-namespace checkers_detail {
-// The keys behind CheckersHashKeys: the copies read them directly, as no position exists
-// before they are filled.
-extern uint64_t HashKeyTable[HashKeyCount];
-inline uint64_t KeyOf(int pos, int kind) {
-    return HashKeyTable[4 * pos + kind];
-}
-} // namespace checkers_detail
 
 // Bytes of the stream image: Turn, RedPieces, WhitePieces, Kings, ContinueFrom.
 constexpr int CheckersImageSize = 17;
@@ -83,16 +64,18 @@ public:
     void Changed() override;
     void TurnChanged() override;
     int GetPieceKinds() override { return 2; }
+    // Whether the game goes on needs no list: a capture that exists is a move.
+    TGameState GetGameState() override {
+        if (!movesValid_ && pendingContinue_ == 0 && SimpleCount() != 0)
+            return gsPlaying;
+        return TGameBoard::GetGameState();
+    }
     // The list is built only when a move is asked for: without a capture, or a capture in
     // progress loaded, the count comes from the move masks alone.
     int GetMoveCount() override {
-        if (movesValid_)
-            return moves_.Count();
-        if (simpleCount_ == UnknownCount && pendingContinue_ == 0) {
-            const int count = TMoveList::SimpleMoveCount(pieces_, turn_);
-            simpleCount_ = count >= 0 ? count : CaptureCount;
-        }
-        return simpleCount_ >= 0 ? simpleCount_ : GetMoves().Count();
+        if (!movesValid_ && pendingContinue_ == 0 && SimpleCount() >= 0)
+            return simpleCount_;
+        return GetMoves().Count();
     }
     std::string GetAsText() override;
     void SetAsText(const std::string& value) override;
@@ -148,6 +131,27 @@ private:
     TPlayer pendingTurn_ = plNobody;
 
     void GenerateMoves();
+
+    // The children of the legal moves in list order for the search and perft, valid while
+    // the position and its list stay as they are.
+    TChildList children_;
+    bool childrenValid_ = false;
+    void ExpandChildren();
+    const TChildPosition& Child(int index) {
+        if (!childrenValid_)
+            ExpandChildren();
+        return children_[index];
+    }
+    // The simple moves' count or CaptureCount, made once per position; only while no list is
+    // built and no loaded continuation waits.
+    int SimpleCount() {
+        assert(!movesValid_ && pendingContinue_ == 0);
+        if (simpleCount_ == UnknownCount) {
+            const int count = TMoveList::SimpleMoveCount(pieces_, turn_);
+            simpleCount_ = count >= 0 ? count : CaptureCount;
+        }
+        return simpleCount_;
+    }
     // Colours disjoint, kings only on occupied squares (what every operation keeps).
     bool PiecesConsistent() const {
         return (pieces_.RedPieces & pieces_.WhitePieces) == 0 &&
@@ -155,68 +159,55 @@ private:
     }
 };
 
-// The copy-make path of the search and of perft, inline so that their loops over a position's
-// children hold no call.
+// What the search and perft do at every position, inline so that their loops over a
+// position's children hold no call: the evaluation and the copy-make path.
 namespace checkers_detail {
 
-// Plays move of the side that is not toMove on pieces and returns the key after it; the
-// search's copies and the keys of its prefetches both come from here, inlined into both.
-[[gnu::always_inline]] inline uint64_t Play(TPieces& pieces, TPlayer toMove, uint64_t key,
-                                            const TCheckersMove& move) {
-    key ^= SideKey;
-    const TPosition from = move.First(), to = move.Last();
-    const uint32_t fromBit = PositionBit(from), toBit = PositionBit(to);
-    const bool redMoved = toMove == plWhite;
-    uint32_t& mover = redMoved ? pieces.RedPieces : pieces.WhitePieces;
-    uint32_t& taken = redMoved ? pieces.WhitePieces : pieces.RedPieces;
-    const int moverMan = redMoved ? hkRedMan : hkWhiteMan,
-              moverKing = redMoved ? hkRedKing : hkWhiteKing;
-    const int takenMan = redMoved ? hkWhiteMan : hkRedMan,
-              takenKing = redMoved ? hkWhiteKing : hkRedKing;
+inline constexpr int KingValue = 7500;
 
-    // A king may end its capture on the square it started from: clear first, then set.
-    mover = (mover & ~fromBit) | toBit;
-    if ((pieces.Kings & fromBit) != 0) {
-        pieces.Kings = (pieces.Kings & ~fromBit) | toBit;
-        key ^= KeyOf(from, moverKing) ^ KeyOf(to, moverKing);
-    } else if ((toBit & (redMoved ? RedCrownRow : WhiteCrownRow)) != 0) {
-        pieces.Kings |= toBit;
-        key ^= KeyOf(from, moverMan) ^ KeyOf(to, moverKing);
-    } else {
-        key ^= KeyOf(from, moverMan) ^ KeyOf(to, moverMan);
-    }
-    for (uint32_t captured = move.Captured; captured != 0; captured &= captured - 1) {
-        const uint32_t bit = captured & (0u - captured);
-        const TPosition pos = LowestPosition(bit);
-        taken &= ~bit;
-        if ((pieces.Kings & bit) != 0) {
-            pieces.Kings &= ~bit;
-            key ^= KeyOf(pos, takenKing);
-        } else {
-            key ^= KeyOf(pos, takenMan);
-        }
-    }
-    return key;
+// Men gain value as they advance: 5000 + 2^(rows advanced). Row r is the nibble 7 - r of men;
+// the men of each row are counted in parallel, then the rows are weighted by halves: nibble
+// pairs into bytes, byte pairs into 16-bit lanes, lanes into the sum. No bit count: this runs
+// at every leaf, also where the processor has no instruction for one.
+inline int MenValue(uint32_t men, bool red) {
+    uint32_t rows = men - ((men >> 1) & 0x55555555u);
+    rows = (rows & 0x33333333u) + ((rows >> 2) & 0x33333333u);
+    const uint32_t count = (((rows + (rows >> 4)) & 0x0F0F0F0Fu) * 0x01010101u) >> 24;
+    const uint32_t even = rows & 0x0F0F0F0Fu, odd = (rows >> 4) & 0x0F0F0F0Fu;
+    // Red weighs the higher nibble (the lower row) of each pair less, White more.
+    const uint32_t pairs = red ? (even << 1) + odd : even + (odd << 1);
+    const uint32_t low = pairs & 0x00FF00FFu, high = (pairs >> 8) & 0x00FF00FFu;
+    const uint32_t quads = red ? (low << 2) + high : low + (high << 2);
+    const uint32_t rowSum =
+        red ? ((quads & 0xFFFFu) << 4) + (quads >> 16) : (quads & 0xFFFFu) + ((quads >> 16) << 4);
+    return static_cast<int>(5000 * count + rowSum);
 }
 
 } // namespace checkers_detail
 
+inline int TCheckersBoard::Evaluate() {
+    const uint32_t redKings = pieces_.RedPieces & pieces_.Kings;
+    const uint32_t whiteKings = pieces_.WhitePieces & pieces_.Kings;
+    int sum = checkers_detail::MenValue(pieces_.RedPieces & ~pieces_.Kings, true) +
+              checkers_detail::KingValue * std::popcount(redKings) -
+              checkers_detail::MenValue(pieces_.WhitePieces & ~pieces_.Kings, false) -
+              checkers_detail::KingValue * std::popcount(whiteKings);
+    return turn_ == plWhite ? -sum : sum;
+}
+
 inline void TCheckersBoard::PrefetchChild(const TPositionTable& table, int index) {
-    TPieces pieces = pieces_;
-    const uint64_t key = checkers_detail::Play(pieces, Opponent(turn_),
-                                               static_cast<uint64_t>(hashKey_), GetMoves()[index]);
-    table.Prefetch(static_cast<int64_t>(key));
+    table.Prefetch(static_cast<int64_t>(Child(index).Key));
 }
 
 inline void TCheckersBoard::CopyAndPlay(TGameBoard& source, int index) {
     auto& parent = static_cast<TCheckersBoard&>(source);
-    const TCheckersMove& move = parent.GetMoves()[index];
+    const TChildPosition& child = parent.Child(index);
     movesValid_ = false;
     simpleCount_ = UnknownCount;
-    pieces_ = parent.pieces_;
+    childrenValid_ = false;
+    pieces_ = child.Pieces;
     turn_ = Opponent(parent.turn_);
-    hashKey_ = static_cast<int64_t>(
-        checkers_detail::Play(pieces_, turn_, static_cast<uint64_t>(parent.hashKey_), move));
+    hashKey_ = static_cast<int64_t>(child.Key);
     assert(PiecesConsistent());
 }
 

@@ -60,9 +60,9 @@ public:
             if (ownMen != 0)
                 GenerateJumps(ownMen, opponent, empty, forward);
         } else {
-            GenerateSimpleMoves(own, empty, forward);
-            if (ownKings != 0)
-                GenerateSimpleMoves(ownKings, empty, -forward);
+            ForEachSimpleMove(own, ownKings, empty, forward, [this](TPosition from, TPosition to) {
+                list_.AddSimpleMove(from, to);
+            });
         }
     }
 
@@ -70,28 +70,6 @@ private:
     TMoveList& list_;
     TCheckersMove move_;
     int direction_ = 0;
-
-    // targets are the empty squares reached; the source lies delta positions before each.
-    void AddSimpleMoves(uint32_t targets, int delta) {
-        for (; targets != 0; targets &= targets - 1) {
-            TPosition to = LowestPosition(targets);
-            list_.AddSimpleMove(static_cast<TPosition>(to - delta), to);
-        }
-    }
-
-    void GenerateSimpleMoves(uint32_t pieces, uint32_t empty, int direction) {
-        const uint32_t even = pieces & EvenRows, odd = pieces & OddRows;
-        if (direction >= 0) {
-            AddSimpleMoves((pieces >> 4) & empty, 4);
-            AddSimpleMoves((even >> 5) & OddRows & empty, 5);
-            AddSimpleMoves((odd >> 3) & EvenRows & empty, 3);
-        }
-        if (direction <= 0) {
-            AddSimpleMoves((pieces << 4) & empty, -4);
-            AddSimpleMoves((even << 3) & OddRows & empty, -3);
-            AddSimpleMoves((odd << 5) & EvenRows & empty, -5);
-        }
-    }
 
     // landings are the empty squares reached by one group of first jumps; the source lies
     // delta positions before each, the jumped square overToLand before it.
@@ -161,40 +139,6 @@ private:
         move_.Captured &= ~jump.Over;
     }
 };
-
-namespace {
-
-// The simple moves of pieces in direction, counted as GenerateSimpleMoves lists them.
-constexpr int SimpleMoveCountOf(uint32_t pieces, uint32_t empty, int direction) {
-    const uint32_t even = pieces & EvenRows, odd = pieces & OddRows;
-    int count = 0;
-    if (direction >= 0)
-        count += std::popcount((pieces >> 4) & empty) +
-                 std::popcount((even >> 5) & OddRows & empty) +
-                 std::popcount((odd >> 3) & EvenRows & empty);
-    if (direction <= 0)
-        count += std::popcount((pieces << 4) & empty) +
-                 std::popcount((even << 3) & OddRows & empty) +
-                 std::popcount((odd << 5) & EvenRows & empty);
-    return count;
-}
-
-} // namespace
-
-int TMoveList::SimpleMoveCount(const TPieces& pieces, TPlayer player) {
-    if (player != plSecond && player != plFirst)
-        return 0;
-    const bool red = player == plSecond;
-    const uint32_t own = red ? pieces.RedPieces : pieces.WhitePieces;
-    const uint32_t opponent = red ? pieces.WhitePieces : pieces.RedPieces;
-    const uint32_t empty = ~(own | opponent), ownKings = own & pieces.Kings;
-    const int forward = red ? 1 : -1;
-    if (CanCapture(own, opponent, empty, forward) ||
-        (ownKings != 0 && CanCapture(ownKings, opponent, empty, -forward)))
-        return -1;
-    return SimpleMoveCountOf(own, empty, forward) +
-           (ownKings != 0 ? SimpleMoveCountOf(ownKings, empty, -forward) : 0);
-}
 
 void TMoveList::Generate(const TPieces& pieces, TPlayer player) {
     Clear();

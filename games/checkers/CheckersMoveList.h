@@ -1,6 +1,7 @@
 #pragma once
 // Checkers moves as packed paths of up to ten squares, and the list of the legal moves of
 // one position with the prefix operations that selection, play and hop-by-hop capture use.
+#include <bit>
 #include <cassert>
 #include <cstdint>
 #include <memory>
@@ -10,6 +11,9 @@
 #include "games/checkers/CheckersSquares.h"
 
 namespace checkers {
+
+constexpr TPlayer plWhite = plFirst;
+constexpr TPlayer plRed = plSecond;
 
 constexpr int MaxPathLength = 10;
 
@@ -44,6 +48,51 @@ struct TPieces {
     uint32_t WhitePieces = 0;
     uint32_t Kings = 0;
 };
+
+namespace checkers_detail {
+
+// Calls group(targets, delta) for the simple moves of pieces in direction (down for >= 0, up
+// for <= 0), a group of one step each, in the order of the move list: targets are the empty
+// squares reached, and the source lies delta positions before each.
+template <typename Group>
+[[gnu::always_inline]] constexpr void ForEachStepGroup(uint32_t pieces, uint32_t empty,
+                                                       int direction, Group&& group) {
+    const uint32_t even = pieces & EvenRows, odd = pieces & OddRows;
+    if (direction >= 0) {
+        group((pieces >> 4) & empty, 4);
+        group((even >> 5) & OddRows & empty, 5);
+        group((odd >> 3) & EvenRows & empty, 3);
+    }
+    if (direction <= 0) {
+        group((pieces << 4) & empty, -4);
+        group((even << 3) & OddRows & empty, -3);
+        group((odd << 5) & EvenRows & empty, -5);
+    }
+}
+
+// One group's moves, for ForEachSimpleMove; a class, as g++ would call a lambda here.
+template <typename Visit> struct TStepVisitor {
+    Visit& visit;
+    [[gnu::always_inline]] void operator()(uint32_t targets, int delta) const {
+        for (; targets != 0; targets &= targets - 1) {
+            const TPosition to = LowestPosition(targets);
+            visit(static_cast<TPosition>(to - delta), to);
+        }
+    }
+};
+
+} // namespace checkers_detail
+
+// Visits the simple moves of own (and of its kings, ownKings, backward too) in the order the
+// move list holds them: visit(from, to) for each. forward is 1 for Red, -1 for White.
+template <typename Visit>
+[[gnu::always_inline]] inline void ForEachSimpleMove(uint32_t own, uint32_t ownKings,
+                                                     uint32_t empty, int forward, Visit&& visit) {
+    const checkers_detail::TStepVisitor<Visit> steps{visit};
+    checkers_detail::ForEachStepGroup(own, empty, forward, steps);
+    if (ownKings != 0)
+        checkers_detail::ForEachStepGroup(ownKings, empty, -forward, steps);
+}
 
 class TMoveList {
 public:
@@ -117,5 +166,33 @@ private:
         return items_[count_++];
     }
 };
+
+namespace checkers_detail {
+
+// The simple moves of pieces in direction, counted as ForEachSimpleMove visits them.
+constexpr int SimpleMoveCountOf(uint32_t pieces, uint32_t empty, int direction) {
+    int count = 0;
+    ForEachStepGroup(pieces, empty, direction,
+                     [&count](uint32_t targets, int) { count += std::popcount(targets); });
+    return count;
+}
+
+} // namespace checkers_detail
+
+// Inline: every node of the search asks it.
+inline int TMoveList::SimpleMoveCount(const TPieces& pieces, TPlayer player) {
+    if (player != plSecond && player != plFirst)
+        return 0;
+    const bool red = player == plSecond;
+    const uint32_t own = red ? pieces.RedPieces : pieces.WhitePieces;
+    const uint32_t opponent = red ? pieces.WhitePieces : pieces.RedPieces;
+    const uint32_t empty = ~(own | opponent), ownKings = own & pieces.Kings;
+    const int forward = red ? 1 : -1;
+    if (CanCapture(own, opponent, empty, forward) ||
+        (ownKings != 0 && CanCapture(ownKings, opponent, empty, -forward)))
+        return -1;
+    return checkers_detail::SimpleMoveCountOf(own, empty, forward) +
+           (ownKings != 0 ? checkers_detail::SimpleMoveCountOf(ownKings, empty, -forward) : 0);
+}
 
 } // namespace checkers

@@ -359,6 +359,53 @@ TEST(CheckersBoardTest, IncrementalKeyEqualsFullKey) {
     EXPECT_GT(midCaptures, 20);
 }
 
+// The children a copy was made from before the search keyed the position are not taken for
+// the search's.
+TEST(CheckersBoardTest, ChildrenTakeTheKeyOfTheSearch) {
+    TCheckersBoard board, child;
+    board.Reset();
+    child.CopyAndPlay(board, 0);
+    board.BeginSearch();
+    child.CopyAndPlay(board, 0);
+    EXPECT_EQ(child.GetHashKey(), child.CalcHashKey());
+}
+
+// The evaluation against its definition square by square, on random positions of every
+// density up to a full board (rows full of one side's men among them): men 5000 plus 2 to the
+// rows they have advanced, kings 7500, Red's counted for Red.
+TEST(CheckersBoardTest, EvaluationSumsThePieceValues) {
+    std::mt19937 random(5101);
+    TCheckersBoard board;
+    for (int trial = 0; trial < 2000; ++trial) {
+        const unsigned density = 1 + trial % 4; // quarters of the squares occupied
+        std::string text(32, ' ');
+        for (char& square : text)
+            square = random() % 4 < density ? "bbbwwwBW"[random() % 8] : ' ';
+        board.SetAsText(text);
+        const TPlayer turn = random() % 2 == 0 ? plRed : plWhite;
+        board.SetTurn(turn);
+        int red = 0;
+        for (int pos = 0; pos < PositionCount; ++pos) {
+            const int row = PositionRow(pos);
+            switch (text[static_cast<size_t>(pos)]) {
+            case 'b':
+                red += 5000 + (1 << row);
+                break;
+            case 'w':
+                red -= 5000 + (1 << (7 - row));
+                break;
+            case 'B':
+                red += 7500;
+                break;
+            case 'W':
+                red -= 7500;
+                break;
+            }
+        }
+        ASSERT_EQ(board.Evaluate(), turn == plRed ? red : -red) << text;
+    }
+}
+
 TEST(CheckersBoardTest, SearchAvoidsLosingItsLastPiece) {
     TCheckersBoard board;
     Place(board, {{P06, 'b'}, {P15, 'w'}}, plRed);
