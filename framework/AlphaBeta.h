@@ -66,6 +66,12 @@ public:
                 if (i + ahead < count)
                     node.PrefetchChild(table_, order(i + ahead));
                 child.CopyAndPlay(node, move);
+                // Above the leaves' parents, from the second child on (a first child that does
+                // not cut off tells that all are likely to be searched): the next child's
+                // search begins with a look-up in its first child's slot, which would wait for
+                // memory unless asked for this early.
+                if (depth >= 2 && i >= 1 && i + 1 < count)
+                    node.PrefetchFirstGrandchild(table_, order(i + 1));
                 ++nodes_;
                 int v = -Score(child, depth - 1, -beta, -alpha);
                 if (v >= beta) {

@@ -63,6 +63,12 @@ public:
         (void)table;
         (void)index;
     }
+    // The same for the child that a search of child Index would play first: its table move
+    // when the table holds Index's key, else its move 0.
+    virtual void PrefetchFirstGrandchild(const TPositionTable& table, int index) {
+        (void)table;
+        (void)index;
+    }
     virtual void BeginSearch() {}
     virtual void EndSearch() {}
     virtual int Search(int depth, uint32_t maxMemory, TAbortFlag* abortFlag);

@@ -54,6 +54,15 @@ public:
     // True with Score when the entry answers the window; BestMove is set whenever the key
     // matches, whatever the depth. A table never sized answers nothing.
     bool Lookup(int depth, int alpha, int beta, int64_t key, int& score, int& bestMove) const;
+    // The best move stored for the key, or -1 when its slot holds another key (or none).
+    int StoredMove(int64_t key) const {
+        if (count_ == 0)
+            return -1;
+        const TPositionEntry& entry = SlotOf(key);
+        if (entry.KeyHi != PositionKeyHi(key) || entry.KeyLo != PositionKeyLo(key))
+            return -1;
+        return entry.BestMove;
+    }
     // Overwrites the key's slot whatever it held; a table never sized stores nothing.
     void Store(int depth, TBoundKind bound, int64_t key, int score, int bestMove);
 

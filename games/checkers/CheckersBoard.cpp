@@ -106,7 +106,19 @@ void TCheckersBoard::GenerateMoves() {
     pendingContinue_ = 0;
 }
 
+void TCheckersBoard::TakeChildren(TCheckersBoard& parent) {
+    parent.grandchildrenOf_ = -1;
+    simpleCount_ = parent.grandchildSimple_;
+    if (simpleCount_ == CaptureCount) {
+        moves_.Swap(parent.grandchildMoves_);
+        movesValid_ = true;
+    }
+    children_.Swap(parent.grandchildren_);
+    childrenValid_ = true;
+}
+
 void TCheckersBoard::ExpandChildren() {
+    grandchildrenOf_ = -1; // they were worked out from the children before
     const auto key = static_cast<uint64_t>(hashKey_);
     // Captures come from the list, which counting them has built already.
     if (!movesValid_ && pendingContinue_ == 0 && SimpleCount() >= 0)
@@ -114,6 +126,29 @@ void TCheckersBoard::ExpandChildren() {
     else
         children_.Generate(pieces_, turn_, key, GetMoves());
     childrenValid_ = true;
+}
+
+void TCheckersBoard::PrefetchFirstGrandchild(const TPositionTable& table, int index) {
+    const TChildPosition& child = Child(index);
+    if (grandchildrenOf_ != index) {
+        // The child's moves as a search copy of it lists them.
+        const TPlayer mover = Opponent(turn_);
+        const int simple = TMoveList::SimpleMoveCount(child.Pieces, mover);
+        if (simple == 0)
+            return;
+        if (simple > 0) {
+            grandchildren_.GenerateSimple(child.Pieces, mover, child.Key, simple);
+        } else {
+            grandchildMoves_.Generate(child.Pieces, mover, true);
+            grandchildren_.Generate(child.Pieces, mover, child.Key, grandchildMoves_);
+        }
+        grandchildSimple_ = simple > 0 ? simple : CaptureCount;
+        grandchildrenOf_ = index;
+    }
+    const int count = grandchildren_.Count();
+    const int tableMove = table.StoredMove(static_cast<int64_t>(child.Key));
+    table.Prefetch(static_cast<int64_t>(
+        grandchildren_[tableMove >= 0 && tableMove < count ? tableMove : 0].Key));
 }
 
 int64_t TCheckersBoard::CalcHashKey() const {

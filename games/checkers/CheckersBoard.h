@@ -85,6 +85,7 @@ public:
     TPositionTable& GetPositionTable() override;
     [[gnu::always_inline]] void CopyAndPlay(TGameBoard& source, int index) override;
     void PrefetchChild(const TPositionTable& table, int index) override;
+    void PrefetchFirstGrandchild(const TPositionTable& table, int index) override;
     void BeginSearch() override;
     // The framework's search on this class itself: no virtual call inside the tree.
     int Search(int depth, uint32_t maxMemory, TAbortFlag* abortFlag) override;
@@ -136,6 +137,14 @@ private:
     // the position and its list stay as they are.
     TChildList children_;
     bool childrenValid_ = false;
+    // What PrefetchFirstGrandchild worked out for child grandchildrenOf_ (-1: none): its
+    // simple moves' count or CaptureCount with its list, and its children. CopyAndPlay hands
+    // them to that child.
+    int grandchildrenOf_ = -1;
+    int grandchildSimple_ = 0;
+    TMoveList grandchildMoves_;
+    TChildList grandchildren_;
+    void TakeChildren(TCheckersBoard& parent);
     void ExpandChildren();
     const TChildPosition& Child(int index) {
         if (!childrenValid_)
@@ -208,6 +217,9 @@ inline void TCheckersBoard::CopyAndPlay(TGameBoard& source, int index) {
     pieces_ = child.Pieces;
     turn_ = Opponent(parent.turn_);
     hashKey_ = static_cast<int64_t>(child.Key);
+    grandchildrenOf_ = -1;
+    if (parent.grandchildrenOf_ == index && pendingContinue_ == 0)
+        TakeChildren(parent);
     assert(PiecesConsistent());
 }
 

@@ -4,6 +4,7 @@
 #include <cassert>
 #include <cstdint>
 #include <memory>
+#include <utility>
 
 #include "games/checkers/CheckersMoveList.h"
 
@@ -79,6 +80,11 @@ public:
     TChildList() = default;
     TChildList(const TChildList&) = delete;
     TChildList& operator=(const TChildList&) = delete;
+    void Swap(TChildList& other) noexcept {
+        std::swap(items_, other.items_);
+        std::swap(count_, other.count_);
+        std::swap(capacity_, other.capacity_);
+    }
 
     int Count() const { return count_; }
     const TChildPosition& operator[](int index) const {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "framework/Primitives.h"
 #include "games/checkers/CheckersSquares.h"
@@ -102,6 +103,11 @@ public:
     ~TMoveList() { SetCapacity(0); }
     TMoveList(const TMoveList&) = delete;
     TMoveList& operator=(const TMoveList&) = delete;
+    void Swap(TMoveList& other) noexcept {
+        std::swap(items_, other.items_);
+        std::swap(count_, other.count_);
+        std::swap(capacity_, other.capacity_);
+    }
 
     int Count() const { return count_; }
     int Capacity() const { return capacity_; }

@@ -7,6 +7,7 @@
 
 #include "framework/GameFile.h"
 #include "framework/GameHistory.h"
+#include "framework/PositionTable.h"
 #include "games/checkers/CheckersBoard.h"
 #include "games/checkers/control/CheckersBehaviour.h"
 #include "platform/core/Exceptions.h"
@@ -300,13 +301,34 @@ TEST(CheckersBoardTest, DamagedImagesAreRefused) {
 
 namespace {
 
-// Checks every move of board: the incrementally keyed child equals the child's full key, and
-// copy-and-play leaves the same position as playing the move with events.
+// The same moves and the same children, each with its key, in the same order.
+void ExpectSameChildren(TCheckersBoard& a, TCheckersBoard& b) {
+    const int count = b.GetMoveCount();
+    ASSERT_EQ(a.GetMoveCount(), count);
+    TCheckersBoard childOfA, childOfB;
+    for (int j = 0; j < count; ++j) {
+        childOfA.CopyAndPlay(a, j);
+        childOfB.CopyAndPlay(b, j);
+        ASSERT_EQ(childOfA.GetAsText(), childOfB.GetAsText()) << "child " << j;
+        ASSERT_EQ(childOfA.Kings(), childOfB.Kings()) << "child " << j;
+        ASSERT_EQ(childOfA.GetHashKey(), childOfB.GetHashKey()) << "child " << j;
+    }
+    for (int j = 0; j < count; ++j)
+        ASSERT_EQ(MoveToStr(a.GetMoves()[j], true), MoveToStr(b.GetMoves()[j], true));
+}
+
+// Checks every move of board: the incrementally keyed child equals the child's full key,
+// copy-and-play leaves the same position as playing the move with events, and a child whose
+// moves and children its parent worked out ahead (for a grandchild's prefetch) has the ones it
+// would work out itself.
 void CheckChildren(TCheckersBoard& board, TCheckersBoard& child) {
+    static TPositionTable table;
+    table.SetCount(4096);
     board.BeginSearch();
     ASSERT_EQ(board.GetHashKey(), board.CalcHashKey());
     const std::vector<uint8_t> image = ImageOf(board);
     const int count = board.GetMoveCount();
+    TCheckersBoard ahead;
     for (int i = 0; i < count; ++i) {
         child.CopyAndPlay(board, i);
         ASSERT_EQ(child.GetHashKey(), child.CalcHashKey())
@@ -317,6 +339,10 @@ void CheckChildren(TCheckersBoard& board, TCheckersBoard& child) {
         ASSERT_EQ(played.GetAsText(), child.GetAsText());
         ASSERT_EQ(played.Turn(), child.Turn());
         ASSERT_EQ(played.Kings(), child.Kings());
+        board.PrefetchFirstGrandchild(table, i);
+        ahead.CopyAndPlay(board, i);
+        ASSERT_NO_FATAL_FAILURE(ExpectSameChildren(ahead, child))
+            << "move " << MoveToStr(board.GetMoves()[i], true);
     }
 }
 

@@ -125,6 +125,10 @@ TEST(PositionTableTest, KeysSharingASlotReplaceEachOther) {
     EXPECT_EQ(score, 2);
     // The halves are compared, not their xor.
     EXPECT_FALSE(table.Lookup(1, -100, 100, KeyOf(13, 0), score, move));
+    // The stored move is told for the key that holds the slot only.
+    EXPECT_EQ(table.StoredMove(second), 2);
+    EXPECT_EQ(table.StoredMove(first), -1);
+    EXPECT_EQ(table.StoredMove(KeyOf(13, 0)), -1);
 }
 
 TEST(PositionTableTest, SlotsUseUnsignedArithmetic) {
@@ -159,6 +163,7 @@ TEST(PositionTableTest, UnsizedTableAnswersNothing) {
     int score = 0, move = -1;
     table.Store(1, bkExact, 5, 3, 0);
     EXPECT_FALSE(table.Lookup(0, -1, 1, 5, score, move));
+    EXPECT_EQ(table.StoredMove(5), -1);
     EXPECT_EQ(table.Count(), 0u);
 }
 
