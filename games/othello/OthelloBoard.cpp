@@ -173,6 +173,33 @@ int64_t TOthelloBoard::CalcHashKey() const {
     return static_cast<int64_t>(key);
 }
 
+void TOthelloBoard::PrefetchFirstGrandchild(const TPositionTable& table, int index) {
+    int pos;
+    uint64_t flipped, key, unkeyedFlips;
+    TPieces pieces = pieces_;
+    if (Placement(index, pos, flipped, key, unkeyedFlips, true))
+        pieces = othello_detail::PiecesAfter(pieces, turn_, pos, flipped);
+    // The child's moves as a copy of it counts them: its placements, else a pass when only
+    // the other side can place.
+    const TPlayer mover = Opponent(turn_);
+    const uint64_t own = mover == plFirst ? pieces.WhitePieces : pieces.BlackPieces;
+    const uint64_t opponent = mover == plFirst ? pieces.BlackPieces : pieces.WhitePieces;
+    uint64_t targets = LegalMoveTargets(own, opponent);
+    uint64_t grandchildKey = key ^ SideKey;
+    if (targets != 0) {
+        const int tableMove = table.StoredMove(static_cast<int64_t>(key));
+        if (tableMove > 0 && tableMove < std::popcount(targets))
+            for (int i = 0; i < tableMove; ++i)
+                targets &= targets - 1;
+        const int placed = std::countr_zero(targets);
+        grandchildKey ^= HashKeyTable[2 * placed + mover - 1] ^
+                         othello_detail::FlipKeyOf(FlippedBy(placed, own, opponent));
+    } else if (!HasLegalMove(opponent, own)) {
+        return;
+    }
+    table.Prefetch(static_cast<int64_t>(grandchildKey));
+}
+
 void TOthelloBoard::BeginSearch() {
     hashKey_ = CalcHashKey();
     unkeyedFlips_ = 0;

@@ -73,6 +73,7 @@ public:
     TPositionTable& GetPositionTable() override { return OthelloPositionTable(); }
     [[gnu::always_inline]] void CopyAndPlay(TGameBoard& source, int index) override;
     [[gnu::always_inline]] void PrefetchChild(const TPositionTable& table, int index) override;
+    void PrefetchFirstGrandchild(const TPositionTable& table, int index) override;
     void BeginSearch() override;
     // The framework's search on this class itself: no virtual call inside the tree.
     int Search(int depth, uint32_t maxMemory, TAbortFlag* abortFlag) override;
@@ -229,6 +230,18 @@ inline bool TOthelloBoard::Placement(int index, int& pos, uint64_t& flipped, uin
     return true;
 }
 
+namespace othello_detail {
+// The bitboards after mover (1 White, 2 Black) places at pos and turns flipped.
+inline TPieces PiecesAfter(TPieces pieces, TPlayer mover, int pos, uint64_t flipped) {
+    bool white = mover == plFirst;
+    uint64_t own = white ? pieces.WhitePieces : pieces.BlackPieces;
+    uint64_t opp = white ? pieces.BlackPieces : pieces.WhitePieces;
+    own |= PositionBit(pos) | flipped;
+    opp &= ~flipped;
+    return white ? TPieces{opp, own} : TPieces{own, opp};
+}
+} // namespace othello_detail
+
 inline void TOthelloBoard::CopyAndPlay(TGameBoard& sourceBoard, int index) {
     // The search pairs positions of one game only.
     auto& source = static_cast<TOthelloBoard&>(sourceBoard);
@@ -239,14 +252,8 @@ inline void TOthelloBoard::CopyAndPlay(TGameBoard& sourceBoard, int index) {
 
     int pos;
     uint64_t flipped, key, unkeyedFlips;
-    if (source.Placement(index, pos, flipped, key, unkeyedFlips, false)) {
-        bool white = mover == plFirst;
-        uint64_t own = white ? pieces.WhitePieces : pieces.BlackPieces;
-        uint64_t opp = white ? pieces.BlackPieces : pieces.WhitePieces;
-        own |= PositionBit(pos) | flipped;
-        opp &= ~flipped;
-        pieces = white ? TPieces{opp, own} : TPieces{own, opp};
-    }
+    if (source.Placement(index, pos, flipped, key, unkeyedFlips, false))
+        pieces = othello_detail::PiecesAfter(pieces, mover, pos, flipped);
     pieces_ = pieces;
     hashKey_ = static_cast<int64_t>(key);
     unkeyedFlips_ = unkeyedFlips;

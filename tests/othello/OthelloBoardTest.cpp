@@ -317,7 +317,8 @@ TEST(OthelloBoard, CopyAndPlayKeepsTheKeyExactAlongRandomGames) {
 }
 
 // Copies whose keys nobody reads carry them along a game, mixed with children whose keys a
-// prefetch worked out: a key read at any ply, early or late, is that position's full key.
+// prefetch worked out and with grandchildren's prefetches: a key read at any ply, early or
+// late, is that position's full key.
 TEST(OthelloBoard, KeysCarriedUnreadThroughCopiesComeOutExact) {
     std::mt19937 random(9157);
     TPositionTable table;
@@ -333,6 +334,8 @@ TEST(OthelloBoard, KeysCarriedUnreadThroughCopiesComeOutExact) {
             const auto count = static_cast<unsigned>(node.GetMoveCount());
             if (random() % 3 == 0)
                 node.PrefetchChild(table, static_cast<int>(random() % count));
+            if (random() % 3 == 0)
+                node.PrefetchFirstGrandchild(table, static_cast<int>(random() % count));
             TOthelloBoard& child = plies[static_cast<size_t>(++depth)];
             child.CopyAndPlay(node, static_cast<int>(random() % count));
             if (random() % 5 == 0) {
