@@ -3,8 +3,9 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QSettings>
 #include <QTemporaryDir>
+
+#include "platform/gui/SettingsStore.h"
 
 namespace {
 QTemporaryDir& ConfigRoot() {
@@ -19,7 +20,7 @@ QString UseFreshSettingsFolder(const QString& title) {
     static int folders = 0;
     // QSettings caches files by name: a new folder per use.
     const QString folder = ConfigRoot().path() + "/" + QString::number(++folders);
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder);
+    TSettingsStore::SetUserFolder(folder);
     return folder + "/QUELLWICK/" + title + ".conf";
 }
 
