@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
@@ -557,9 +558,27 @@ TEST_F(MainWindow, GameFilesAreRegularFilesOpenedByTheirOwnBytes) {
         EXPECT_TRUE(Rows().isEmpty());
         EXPECT_EQ(Game().BoardMode(), gbmPlay);
         Click(D3);
+        Game().SetModified(false); // no save query before the dialog
         messages.clear();
-        AnswerFileDialogs(name);
-        PressInNextDialog("btnNo");
+        if (name.endsWith("fifo.oth")) {
+            // As the user did: typed into the real dialog, which takes it as an existing file.
+            WhenModal([name](QWidget* dialog) {
+                auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit");
+                ASSERT_NE(edit, nullptr);
+                QTest::keyClicks(edit, name);
+                // A completion list that opened while typing takes the first Enter.
+                for (int i = 0; i < 3 && dialog->isVisible(); ++i) {
+                    QWidget* focus = QApplication::focusWidget();
+                    QTest::keyClick(focus ? focus : dialog, Qt::Key_Return);
+                    (void)QTest::qWaitFor([dialog] { return !dialog->isVisible(); }, 2000);
+                }
+                if (dialog->isVisible())
+                    dialog->close();
+            });
+        } else {
+            // The dialog itself would open a folder typed into it.
+            AnswerFileDialogs(name);
+        }
         Trigger("GameOpen");
         EXPECT_EQ(messages, QStringList("Invalid Flipstone File")) << name.toStdString();
         EXPECT_EQ(Rows(), (QStringList{"D3|"}));
