@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
@@ -562,19 +561,7 @@ TEST_F(MainWindow, GameFilesAreRegularFilesOpenedByTheirOwnBytes) {
         messages.clear();
         if (name.endsWith("fifo.oth")) {
             // As the user did: typed into the real dialog, which takes it as an existing file.
-            WhenModal([name](QWidget* dialog) {
-                auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit");
-                ASSERT_NE(edit, nullptr);
-                QTest::keyClicks(edit, name);
-                // A completion list that opened while typing takes the first Enter.
-                for (int i = 0; i < 3 && dialog->isVisible(); ++i) {
-                    QWidget* focus = QApplication::focusWidget();
-                    QTest::keyClick(focus ? focus : dialog, Qt::Key_Return);
-                    (void)QTest::qWaitFor([dialog] { return !dialog->isVisible(); }, 2000);
-                }
-                if (dialog->isVisible())
-                    dialog->close();
-            });
+            TypeInNextFileDialog(name);
         } else {
             // The dialog itself would open a folder typed into it.
             AnswerFileDialogs(name);
