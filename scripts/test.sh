@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Set-up, then the whole suite and a user's run on an X server with a window manager; then the
-# suite under AddressSanitizer + UndefinedBehaviorSanitizer, the threaded tests under
-# ThreadSanitizer, and a bounded fuzzing run. Fails on any failure; the last line says whether
-# all passed or which steps failed.
+# Set-up, the format and layer checks, then the whole suite and a user's run on an X server with
+# a window manager; then the suite under AddressSanitizer + UndefinedBehaviorSanitizer, the
+# threaded tests under ThreadSanitizer, and a bounded fuzzing run. Fails on any failure; the last
+# line says whether all passed or which steps failed.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib.sh
@@ -30,6 +30,8 @@ check_format() { # every C++ file as the tree's .clang-format writes it
 }
 
 check_format
+echo "== layer check"
+bash scripts/check-layers.sh || fail layers
 run_suite build
 
 echo "== desktop run"
