@@ -66,11 +66,19 @@ void THistoryList::Update(IHistorySource& game, const TProgramTexts& texts, bool
         rows_ = rows;
         endRemoveRows();
     }
-    if (rows_ > 0)
-        emit dataChanged(index(0, 0), index(rows_ - 1, 2));
-
     if (moveNumber_ >= 1 && rows_ >= moveNumber_)
         view_.scrollTo(index(moveNumber_ - 1, 0));
+
+    // Any row may read otherwise now. The view is the model's one client and reads the rows
+    // out of sight afresh when they come into it; told of every row, it would look at each.
+    if (rows_ > 0) {
+        const QModelIndex top = view_.indexAt(QPoint(0, 0));
+        const QModelIndex bottom = view_.indexAt(QPoint(0, view_.viewport()->height() - 1));
+        const int first = top.isValid() ? top.row() : 0;
+        const int last = bottom.isValid() ? bottom.row() : rows_ - 1;
+        if (first <= last)
+            emit dataChanged(index(first, 0), index(last, 2));
+    }
     view_.viewport()->update();
 }
 
