@@ -26,7 +26,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -677,17 +677,17 @@ void TMainFormBase::CreateHistoryPanel() {
         times->addWidget(time2_, 1);
     }
 
-    history_ = new QTreeWidget(historyPanel_);
+    history_ = new QTreeView(historyPanel_);
     history_->setObjectName(QStringLiteral("History"));
-    historyList_ = std::make_unique<THistoryList>(*history_);
+    const QString captions[3] = {QStringLiteral("Turn"), QString::fromLatin1(profile_.Player2Name),
+                                 QStringLiteral("White")};
+    historyList_ = std::make_unique<THistoryList>(*history_, captions);
     history_->setRootIsDecorated(false);
     history_->setUniformRowHeights(true);
     history_->setSelectionBehavior(QAbstractItemView::SelectRows);
     history_->setSelectionMode(QAbstractItemView::SingleSelection);
     history_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     history_->setFont(TahomaBold(11));
-    history_->setHeaderLabels({QStringLiteral("Turn"), QString::fromLatin1(profile_.Player2Name),
-                               QStringLiteral("White")});
     history_->header()->setSectionsClickable(false);
     history_->header()->setSectionsMovable(false);
     history_->header()->setStretchLastSection(false);
@@ -853,7 +853,7 @@ void TMainFormBase::FitToContents() {
 }
 
 void TMainFormBase::HistoryCopyUpdate(TAction& action) {
-    action.setEnabled(history_->topLevelItemCount() > 0);
+    action.setEnabled(historyList_->rowCount() > 0);
 }
 
 void TMainFormBase::UpdateCaption(bool setupMode, int computerPlayer, int searchDepth) {
@@ -1194,8 +1194,8 @@ void TMainFormBase::BindBoardCommands() {
 }
 
 int TMainFormBase::SelectedHistoryRow() const {
-    const QList<QTreeWidgetItem*> selected = history_->selectedItems();
-    return selected.isEmpty() ? -1 : history_->indexOfTopLevelItem(selected.first());
+    const QModelIndexList selected = history_->selectionModel()->selectedRows();
+    return selected.isEmpty() ? -1 : selected.first().row();
 }
 
 void TMainFormBase::GameNewExecute() {

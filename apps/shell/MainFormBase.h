@@ -34,7 +34,7 @@ class QSoundEffect;
 class QTimer;
 class QToolBar;
 class QToolButton;
-class QTreeWidget;
+class QTreeView;
 class QWidget;
 
 class TMainFormBase : public QMainWindow {
@@ -341,7 +341,7 @@ private:
     QWidget* historyTime_ = nullptr;
     QLabel* time1_ = nullptr;
     QLabel* time2_ = nullptr;
-    QTreeWidget* history_ = nullptr;
+    QTreeView* history_ = nullptr;
     std::unique_ptr<THistoryList> historyList_;
     QMenu* historyPopupMenu_ = nullptr;
     QToolBar* boardSetupBar_ = nullptr;

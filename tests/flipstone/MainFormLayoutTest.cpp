@@ -6,7 +6,7 @@
 #include <QMenuBar>
 #include <QToolBar>
 #include <QToolButton>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <algorithm>
 
 #include "apps/othello/HelpAddresses.h"
@@ -89,12 +89,9 @@ TEST(MainFormLayout, ShortcutsIncludingSecondaryOnes) {
 
 TEST(MainFormLayout, HistoryListColumnsAndPanels) {
     TMainForm form;
-    auto* history = form.findChild<QTreeWidget*>("History");
+    auto* history = form.findChild<QTreeView*>("History");
     ASSERT_NE(history, nullptr);
-    QTreeWidgetItem* header = history->headerItem();
-    EXPECT_EQ(header->text(0), "Turn");
-    EXPECT_EQ(header->text(1), "Black");
-    EXPECT_EQ(header->text(2), "White");
+    EXPECT_EQ(ColumnCaptions(*history), (QStringList{"Turn", "Black", "White"}));
     EXPECT_EQ(history->columnWidth(0), 42);
     EXPECT_EQ(history->columnWidth(1), 80);
     EXPECT_EQ(history->columnWidth(2), 80);

@@ -16,7 +16,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QWindow>
 #include <fstream>
 #include <iterator>
@@ -321,8 +321,8 @@ TEST_F(MainWindow, ActionsFollowTheStateOfTheGame) {
     Trigger("ControlResume");
 
     Click(D3);
-    auto* list = form->findChild<QTreeWidget*>("History");
-    list->setCurrentItem(list->topLevelItem(0));
+    auto* list = form->findChild<QTreeView*>("History");
+    list->setCurrentIndex(list->model()->index(0, 0));
     check("a row selected",
           {{"HistoryMoveToBlack", true}, {"HistoryMoveToWhite", false}, {"HistoryCopy", true}});
     Trigger("HistoryMoveToBlack");
@@ -436,8 +436,8 @@ TEST_F(MainWindow, BoardSetupAppliedWithWhiteFirstOrReverted) {
     EXPECT_FALSE(Enabled("HistoryBackward"));
     EXPECT_FALSE(Child("HistoryPanel")->isHidden());
     Click(E3);
-    auto* list = form->findChild<QTreeWidget*>("History");
-    EXPECT_EQ(list->headerItem()->text(1), "White");
+    auto* list = form->findChild<QTreeView*>("History");
+    EXPECT_EQ(ColumnCaptions(*list)[1], "White");
     EXPECT_EQ(Rows(), (QStringList{"E3|"}));
 
     // Clear Board presses Black Plays First again.

@@ -6,7 +6,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolButton>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include "apps/checkers/MainForm.h"
 #include "platform/gui/Application.h"
@@ -45,10 +45,8 @@ TEST(HopstoneLayout, MenusHoldTheirCommandsInOrder) {
 
 TEST(HopstoneLayout, HistoryColumnsNameRedFirst) {
     TMainForm form;
-    auto* history = form.findChild<QTreeWidget*>("History");
-    QTreeWidgetItem* header = history->headerItem();
-    EXPECT_EQ(QStringList({header->text(0), header->text(1), header->text(2)}),
-              (QStringList{"Turn", "Red", "White"}));
+    auto* history = form.findChild<QTreeView*>("History");
+    EXPECT_EQ(ColumnCaptions(*history), (QStringList{"Turn", "Red", "White"}));
     EXPECT_EQ(history->columnWidth(0), 42);
     EXPECT_EQ(history->columnWidth(1), 100);
     EXPECT_EQ(history->columnWidth(2), 100);

@@ -65,10 +65,10 @@ struct HopstoneWindow : TWindowFixture<TMainForm> {
         return QToolTip::isVisible() ? QToolTip::text() : QString();
     }
     QStringList Cells() {
-        auto* list = form->findChild<QTreeWidget*>("History");
+        auto* list = form->findChild<QTreeView*>("History");
         QStringList cells;
-        for (int i = 0; i < list->topLevelItemCount(); ++i)
-            cells << list->topLevelItem(i)->text(1) << list->topLevelItem(i)->text(2);
+        for (int i = 0; i < list->model()->rowCount(); ++i)
+            cells << RowTexts(*list, i).mid(1);
         return cells;
     }
 };

@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTreeView>
 
 namespace {
 QTemporaryDir& ConfigRoot() {
@@ -45,4 +46,18 @@ std::vector<std::string> MenuBarLines(const QMainWindow& window) {
         lines.push_back(
             (action->text() + ": " + MenuCaptions(action->menu()).join(" | ")).toStdString());
     return lines;
+}
+
+QStringList ColumnCaptions(const QTreeView& list) {
+    QStringList captions;
+    for (int column = 0; column < list.model()->columnCount(); ++column)
+        captions << list.model()->headerData(column, Qt::Horizontal).toString();
+    return captions;
+}
+
+QStringList RowTexts(const QTreeView& list, int row) {
+    QStringList texts;
+    for (int column = 0; column < list.model()->columnCount(); ++column)
+        texts << list.model()->index(row, column).data().toString();
+    return texts;
 }
