@@ -395,11 +395,15 @@ int TGameBoardControl::SuggestMove(uint8_t depth) {
         [&] {
             if (!solver_->Suggest(*board_, d))
                 return -1;
-            // The window stays responsive meanwhile.
-            if (WaitPumpingMessages(solver_->IdleEvent(), INFINITE, false) != WAIT_OBJECT_0)
-                StopThinking(true); // the program is quitting
+            // The window stays responsive meanwhile. Once the suggestion has ended, the thread
+            // may already search for the computer.
+            const uint32_t waited = WaitPumpingMessages(solver_->IdleEvent(), INFINITE, false);
             if (suggestionEnded_)
                 return -1;
+            if (waited != WAIT_OBJECT_0) {
+                StopThinking(true); // the program is quitting
+                return -1;
+            }
             return solver_->TakeSuggestion();
         },
         [this] { suggesting_ = false; });
