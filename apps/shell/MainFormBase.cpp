@@ -332,6 +332,7 @@ void TMainFormBase::FormCloseQuery(bool& canClose) {
 }
 
 void TMainFormBase::closeEvent(QCloseEvent* event) {
+    game_->EndSuggestion();
     bool canClose = true;
     FormCloseQuery(canClose);
     if (!canClose) {
@@ -375,6 +376,8 @@ void TMainFormBase::ActiveScreenFormChange(QWidget* form) {
 
 bool TMainFormBase::FormKeyPress(int key) {
     const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+    if (key == Qt::Key_Escape && game_->EndSuggestion())
+        return true;
     if (key == Qt::Key_Escape && fullScreen_) {
         SetFullScreen(false);
         return true;
@@ -1199,6 +1202,7 @@ int TMainFormBase::SelectedHistoryRow() const {
 }
 
 void TMainFormBase::GameNewExecute() {
+    game_->EndSuggestion();
     if (QuerySaveGame())
         game_->NewGame();
 }
@@ -1239,6 +1243,7 @@ void TMainFormBase::WithFileDialog(QFileDialog& dialog,
 }
 
 void TMainFormBase::GameOpenExecute() {
+    game_->EndSuggestion();
     if (profile_.SaveQueryBeforeFullScreen) {
         if (!QuerySaveGame())
             return;
@@ -1297,14 +1302,15 @@ void TMainFormBase::ControlResumeUpdate(TAction& action) {
 }
 
 void TMainFormBase::ComputerSuggestExecute() {
-    // The search runs here, in the window's thread, to its end.
+    // The window goes on answering while the board searches; a close, Esc or a new game
+    // ends the suggestion, and then nothing is selected.
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     WithFinally([&] { SelectMoveIndex(game_->SuggestMove(profile_.SuggestDepth)); },
                 [this] { QGuiApplication::restoreOverrideCursor(); });
 }
 
 void TMainFormBase::ComputerSuggestUpdate(TAction& action) {
-    action.setEnabled(game_->Playing() && !game_->IsComputerTurn());
+    action.setEnabled(game_->Playing() && !game_->IsComputerTurn() && !game_->Suggesting());
 }
 
 void TMainFormBase::ComputerPlayNowExecute() {

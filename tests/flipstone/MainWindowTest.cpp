@@ -25,6 +25,8 @@
 
 #include "apps/othello/MainForm.h"
 #include "apps/settings/SettingsTable.h"
+#include "framework/PositionTable.h"
+#include "platform/core/TickSource.h"
 #include "platform/gui/Application.h"
 #include "platform/gui/MemoryStatus.h"
 #include "tests/shell/support/gui/WindowFixture.h"
@@ -394,6 +396,46 @@ TEST_F(MainWindow, SuggestionIsShownAsTheSelectionAndPlayedOrDroppedByKey) {
     DeliverPostedMessages();
     EXPECT_EQ(Rows().size(), 1);
     EXPECT_EQ(Game().GetTurn(), plFirst);
+}
+
+// A suggestion at a custom depth runs for seconds; the window answers meanwhile and Esc ends
+// it. Otherwise it selects the move that the board's own search of the position chooses.
+TEST_F(MainWindow, ASuggestionIsTheBoardsSearchAndEscEndsItWhileItRuns) {
+    ShowForTwoHumans();
+    Click(D3);
+    SetTickSource([] { return 0u; }); // equally scored moves: the first one found
+    TPositionTable& table = Game().GetBoard().GetPositionTable();
+    std::unique_ptr<TGameBoard> copy = Game().Board().Create();
+    copy->Assign(Game().Board());
+    table.SetCount(1);
+    const int searched = copy->FindBestMove(7, Game().MaxMemory(), nullptr);
+    Game().SetSearchDepth(7);
+    table.SetCount(1);
+    Trigger("ComputerSuggest");
+    const TMovementPath suggested = Game().Selection();
+    Game().SelectMoveIndex(searched);
+    EXPECT_EQ(Game().Selection(), suggested);
+    SetTickSource(nullptr);
+    Game().ClearSelection();
+    DeliverPostedMessages();
+
+    const std::string shown = Game().BoardAsText();
+    Game().SetSearchDepth(14);
+    bool answered = false;
+    QTimer::singleShot(20, form.get(), [&] {
+        answered = true;
+        QTest::keyClick(form.get(), Qt::Key_Escape);
+    });
+    emit Application().Idle();
+    Act("ComputerSuggest")->trigger();
+    EXPECT_TRUE(answered);
+    EXPECT_TRUE(Game().Selection().empty());
+    DeliverPostedMessages();
+    EXPECT_TRUE(Child("SuggestionCommands")->isHidden());
+    EXPECT_EQ(Text("State"), "White player's turn...");
+    EXPECT_EQ(Game().BoardAsText(), shown);
+    EXPECT_EQ(Rows().size(), 1);
+    EXPECT_TRUE(Game().Playing());
 }
 
 TEST_F(MainWindow, BoardSetupAppliedWithWhiteFirstOrReverted) {

@@ -1,4 +1,4 @@
-// test-kind: gui
+// test-kind: gui threaded
 // The shared main window over the test grid game, with a profile of its own: what the
 // profile and the program's operations decide is what the window shows and does.
 #include <gtest/gtest.h>
@@ -99,9 +99,11 @@ public:
     int moveTexts = 0;
     int SuggestMove(uint8_t depth) override {
         suggestedDepth = depth;
-        return 0;
+        return searchDepth != 0 ? TGridControl::SuggestMove(searchDepth) : 0;
     }
     int suggestedDepth = -1;
+    // Not 0: the suggestion searches for real, this deep.
+    uint8_t searchDepth = 0;
 };
 
 class TGridForm : public TMainFormBase {
@@ -280,6 +282,64 @@ TEST_F(ShellWindow, SuggestionSearchesAtTheProfilesDepthAndSelectsTheMove) {
     form->Action("ComputerSuggest")->trigger();
     EXPECT_EQ(form->grid->suggestedDepth, 3);
     EXPECT_EQ(form->selected, std::vector<int>{0});
+}
+
+// The window answers while the suggestion searches: a close, Esc or New ends it, and nothing
+// is selected. Only what the command itself does changes the game.
+TEST_F(ShellWindow, ACloseEscOrNewEndsARunningSuggestionWithNothingSelected) {
+    const struct {
+        const char* name;
+        const char* answer; // to the save query
+        bool close;         // else New
+        bool gameKept;
+        bool windowKept;
+    } cases[] = {
+        {"Esc", nullptr, false, true, true},
+        {"New, the save query cancelled", "btnCancel", false, true, true},
+        {"New", "btnNo", false, false, true},
+        {"close, the save query cancelled", "btnCancel", true, true, true},
+        {"close", "btnNo", true, true, false},
+    };
+    for (const auto& c : cases) {
+        form = std::make_unique<TGridForm>();
+        Show();
+        const TGridMove move = form->grid->Grid().Moves()[0];
+        form->grid->SetSelection({move.From, move.To});
+        ASSERT_TRUE(form->grid->PlaySelection());
+        DeliverPostedMessages();
+        const std::string shown = form->grid->BoardAsText();
+        form->grid->searchDepth = 13; // seconds of search
+
+        bool answered = false;
+        QTimer timer;
+        timer.setSingleShot(true);
+        QObject::connect(&timer, &QTimer::timeout, [&] {
+            answered = true;
+            form->UpdateActions();
+            EXPECT_FALSE(form->Action("ComputerSuggest")->isEnabled()) << c.name;
+            if (!c.answer)
+                QTest::keyClick(form.get(), Qt::Key_Escape);
+            else {
+                PressInNextDialog(c.answer);
+                if (c.close)
+                    form->close();
+                else
+                    form->Action("GameNew")->trigger();
+            }
+        });
+        timer.start(20);
+        form->UpdateActions();
+        form->Action("ComputerSuggest")->trigger();
+        EXPECT_TRUE(answered) << c.name;
+        EXPECT_EQ(form->selected, std::vector<int>{-1}) << c.name;
+        EXPECT_FALSE(form->grid->Suggesting()) << c.name;
+        EXPECT_FALSE(form->grid->Solver().Busy()) << c.name;
+        DeliverPostedMessages();
+        EXPECT_EQ(form->grid->BoardAsText() == shown, c.gameKept) << c.name;
+        EXPECT_EQ(form->grid->GameHistory().Count() == 1, c.gameKept) << c.name;
+        EXPECT_EQ(form->isVisible(), c.windowKept) << c.name;
+        EXPECT_TRUE(form->grid->Selection().empty()) << c.name;
+    }
 }
 
 TEST_F(ShellWindow, RecordAndHistoryCellsFollowTheProfile) {
