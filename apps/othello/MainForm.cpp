@@ -10,6 +10,8 @@
 #include "platform/gui/Fonts.h"
 #include "tools/pictures/ResourceNames.h"
 
+using namespace othello;
+
 TMainForm::TMainForm(QWidget* parent) : TMainFormBase(FlipstoneProfile(), parent) {
     Build();
 }

@@ -16,7 +16,7 @@ public:
     explicit TMainForm(QWidget* parent = nullptr);
 
     // The board control.
-    TOthello& Game() { return *othello_; }
+    othello::TOthello& Game() { return *othello_; }
 
     void UpdatePiecesCount(uint32_t blackCount, uint32_t whiteCount);
     // The move sounds, while "Enable Sounds" is ticked; a new sound stops the one playing.
@@ -42,7 +42,7 @@ private:
     void GameBoardChange();
     void btnNoMoveClick();
 
-    TOthello* othello_ = nullptr;
+    othello::TOthello* othello_ = nullptr;
     QLabel* piecesCount_ = nullptr;
     QPushButton* btnNoMove_ = nullptr;
 };

@@ -7,6 +7,8 @@
 #include "games/othello/OthelloBoard.h"
 #include "tools/pictures/ResourceNames.h"
 
+using namespace othello;
+
 namespace {
 
 TProgramProfile MakeProfile() {

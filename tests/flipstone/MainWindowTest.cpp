@@ -31,6 +31,8 @@
 #include "platform/gui/MemoryStatus.h"
 #include "tests/shell/support/gui/WindowFixture.h"
 
+using namespace othello;
+
 namespace {
 
 const bool named = NameProgramUnderTest("Flipstone");
