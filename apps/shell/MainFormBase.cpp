@@ -55,6 +55,7 @@
 #include "platform/gui/FileDialogs.h"
 #include "platform/gui/Fonts.h"
 #include "platform/gui/MemoryStatus.h"
+#include "platform/gui/WindowPlace.h"
 #include "tools/pictures/ResourceNames.h"
 
 namespace {
@@ -141,7 +142,8 @@ TMainFormBase::TMainFormBase(const TProgramProfile& profile, QWidget* parent)
     // Fixed single border, system menu and minimise box only: the window sizes itself.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    move(119, 63);
+    windowPlace_ = new TWindowPlace(this);
+    windowPlace_->Apply(QPoint(119, 63));
     // The dialogs this window shows speak the program's texts.
     SetDialogTexts(profile_.Dialogs);
     OpenAddress = [](const QString& address) { QDesktopServices::openUrl(QUrl(address)); };
@@ -237,12 +239,19 @@ void TMainFormBase::FormCreate() {
             &TMainFormBase::ActiveScreenFormChange);
     // TimePanel, StateInfo and HistoryTime: Qt paints every widget double-buffered already.
     firstPlayer_ = plSecond;
-    WithFinally([&] { LoadSettings(); }, [this] { FitToContents(); });
+    // The panels follow the board's stored size now: a window that changed size at its first
+    // showing, before the window manager had framed it, would stand a frame's height higher.
+    WithFinally([&] { LoadSettings(); },
+                [this] {
+                    FitGameBeforeItsWindow();
+                    GameResize();
+                });
 }
 
 void TMainFormBase::CurrentSettings(TSharedSettings& settings) {
-    settings.WindowLeft = x();
-    settings.WindowTop = y();
+    const QPoint place = windowPlace_->Read();
+    settings.WindowLeft = place.x();
+    settings.WindowTop = place.y();
     settings.Toolbar = !toolbar_->isHidden();
     // What the user chose, not the panel's visibility, which board setup changes.
     settings.ShowHistory = showHistory_;
@@ -273,7 +282,7 @@ void TMainFormBase::LoadSettings() {
         // The values before the bad one are read; the rest keep their defaults.
         error = std::current_exception();
     }
-    move(settings.WindowLeft, settings.WindowTop);
+    windowPlace_->Apply(QPoint(settings.WindowLeft, settings.WindowTop));
     toolbar_->setVisible(settings.Toolbar);
     showHistory_ = settings.ShowHistory;
     historyPanel_->setVisible(showHistory_ && boardSetupBar_->isHidden());
@@ -626,10 +635,7 @@ void TMainFormBase::PlaceGame() {
     game_ = CreateGame(gameHost_);
     game_->setObjectName(QStringLiteral("Game"));
     game_->move(0, StateInfoHeight);
-    // The board's size before its window exists, so the layout starts at the right size.
-    TPoint size;
-    game_->CalcBoardSize(game_->SquareSize(), size);
-    game_->setFixedSize(size.X, size.Y);
+    FitGameBeforeItsWindow();
     game_->installEventFilter(this);
 
     turnIcon_ = new QLabel(game_);
@@ -639,6 +645,14 @@ void TMainFormBase::PlaceGame() {
     turnIcon_->hide();
     source_ = std::make_unique<TBoardSource>(
         *game_, [this](TPlayer player) { return GetPieceCount(player); });
+}
+
+void TMainFormBase::FitGameBeforeItsWindow() {
+    // The board sizes itself once its window exists, at the first showing; the layout must
+    // have that size already.
+    TPoint size;
+    game_->CalcBoardSize(game_->SquareSize(), size);
+    game_->setFixedSize(size.X, size.Y);
 }
 
 void TMainFormBase::CreateHistoryPanel() {

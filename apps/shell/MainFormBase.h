@@ -36,6 +36,7 @@ class QToolBar;
 class QToolButton;
 class QTreeWidget;
 class QWidget;
+class TWindowPlace;
 
 class TMainFormBase : public QMainWindow {
     Q_OBJECT
@@ -191,6 +192,8 @@ private:
     // The shared values as the window and its board have them now.
     void CurrentSettings(TSharedSettings& settings);
     void PlaceGame();
+    // The board at the size of its square size, as it will size itself once shown.
+    void FitGameBeforeItsWindow();
     void BindGameEvents();
     void BindBoardCommands();
 
@@ -286,6 +289,8 @@ private:
     void TurnButtonClicked(QToolButton* button);
 
     const TProgramProfile& profile_;
+    // "Window Left" and "Window Top": the frame's corner, whenever the frame becomes known.
+    TWindowPlace* windowPlace_ = nullptr;
 
     // Cells of the image lists of the window layout.
     std::vector<QPixmap> toolbarImages_, hotToolbarImages_, disabledToolbarImages_;
