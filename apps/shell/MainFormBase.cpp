@@ -581,7 +581,6 @@ void TMainFormBase::CreateStateLine() {
     timePanel_ = new QWidget(stateInfo_);
     timePanel_->setObjectName(QStringLiteral("TimePanel"));
     timePanel_->setFixedWidth(profile_.TimePanelWidth);
-    auto* clock = TightLayout<QHBoxLayout>(timePanel_);
     thinkIcon_ = new QWidget(timePanel_);
     thinkIcon_->setObjectName(QStringLiteral("ThinkIcon"));
     thinkIcon_->setFixedSize(34, 33);
@@ -605,22 +604,9 @@ void TMainFormBase::CreateStateLine() {
     elapsedTime_->setObjectName(QStringLiteral("ElapsedTime"));
     elapsedTime_->setFixedWidth(47);
     elapsedTime_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    if (profile_.ThinkIconFirst) {
-        // The thinking picture at the left edge, the buttons beside it, the clock at the right.
-        clock->addWidget(thinkIcon_);
-        clock->addSpacing(4);
-        clock->addWidget(btnPause_);
-        clock->addWidget(btnResume_);
-        clock->addStretch();
-        clock->addWidget(elapsedTime_);
-    } else {
-        clock->addStretch();
-        AddTimePanelButtons(*clock);
-        for (QWidget* widget :
-             {thinkIcon_, static_cast<QWidget*>(btnPause_), static_cast<QWidget*>(btnResume_),
-              static_cast<QWidget*>(elapsedTime_)})
-            clock->addWidget(widget);
-    }
+    timePanelButton_ = CreateTimePanelButton();
+    // Placed by PlaceClock, not by a layout, which would close up the room of a hidden one.
+    timePanel_->installEventFilter(this);
 
     rightSpacer_ = Spacer(stateInfo_, RightSpacerWidth, "RightSpacer");
     line->addWidget(leftSpacer_);
@@ -629,6 +615,26 @@ void TMainFormBase::CreateStateLine() {
     line->addWidget(state_, 1);
     line->addWidget(timePanel_);
     line->addWidget(rightSpacer_);
+}
+
+void TMainFormBase::PlaceClock() {
+    const int height = timePanel_->height();
+    auto place = [height](QWidget* widget, int left) {
+        widget->move(left, (height - widget->height()) / 2);
+    };
+    elapsedTime_->setGeometry(timePanel_->width() - elapsedTime_->width(), 0, elapsedTime_->width(),
+                              height);
+    // Every widget keeps its place while its neighbours come and go. Pause and resume share
+    // one place; at most one of them shows.
+    const int buttons =
+        profile_.ThinkIconFirst ? thinkIcon_->width() + 4 : elapsedTime_->x() - btnPause_->width();
+    place(thinkIcon_, profile_.ThinkIconFirst ? 0 : buttons - thinkIcon_->width());
+    place(btnPause_, buttons);
+    place(btnResume_, buttons);
+    // The program's button shows only while the computer does not think: it shares the
+    // thinking picture's room.
+    if (timePanelButton_)
+        place(timePanelButton_, buttons - timePanelButton_->width());
 }
 
 void TMainFormBase::PlaceGame() {
@@ -920,6 +926,10 @@ bool TMainFormBase::eventFilter(QObject* watched, QEvent* event) {
     if (watched == thinkIcon_ && event->type() == QEvent::Paint) {
         ThinkIconPaint();
         return true;
+    }
+    if (watched == timePanel_ && event->type() == QEvent::Resize) {
+        PlaceClock();
+        return false;
     }
     if (watched == game_ && event->type() == QEvent::Resize) {
         GameResize();

@@ -24,7 +24,6 @@
 #include "platform/gui/Application.h"
 #include "platform/gui/FullScreen.h"
 
-class QBoxLayout;
 class QFileDialog;
 class QFrame;
 class QLabel;
@@ -142,8 +141,9 @@ protected:
     virtual void AfterShowCaption() {}
     // The board's colours while full screen and back.
     virtual void FullScreenColours(bool /*entering*/) {}
-    // Buttons of the clock panel before the thinking picture.
-    virtual void AddTimePanelButtons(QBoxLayout&) {}
+    // A button of the clock panel left of the pause button, in the thinking picture's room;
+    // none by default.
+    virtual QWidget* CreateTimePanelButton() { return nullptr; }
     // Enter's button when no command panel shows.
     virtual QPushButton* PassButton() { return nullptr; }
     // After the update rules of an idle pass.
@@ -191,6 +191,8 @@ private:
     void SaveSettings();
     // The shared values as the window and its board have them now.
     void CurrentSettings(TSharedSettings& settings);
+    // The clock panel's widgets at their fixed places.
+    void PlaceClock();
     void PlaceGame();
     // The board at the size of its square size, as it will size itself once shown.
     void FitGameBeforeItsWindow();
@@ -325,6 +327,7 @@ private:
     QToolButton* btnPause_ = nullptr;
     QToolButton* btnResume_ = nullptr;
     QLabel* elapsedTime_ = nullptr;
+    QWidget* timePanelButton_ = nullptr;
     // The board control; its size drives the layout.
     TGameBoardControl* game_ = nullptr;
     std::unique_ptr<TBoardSource> source_;

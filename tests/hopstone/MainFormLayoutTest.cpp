@@ -54,6 +54,28 @@ TEST(HopstoneLayout, HistoryColumnsNameRedFirst) {
     EXPECT_EQ(history->columnWidth(2), 100);
 }
 
+// The thinking picture shows only while the computer thinks, and one of the pause and resume
+// buttons at a time: the others keep their places all the same.
+TEST(HopstoneLayout, ClockPanelWidgetsKeepTheirPlacesWhicheverOfThemShow) {
+    TMainForm form;
+    form.show();
+    auto widget = [&](const char* name) { return form.findChild<QWidget*>(name); };
+    ASSERT_EQ(widget("TimePanel")->width(), 111);
+    const int middle = widget("TimePanel")->height() / 2;
+    for (int shown = 0; shown < 8; ++shown) {
+        widget("ThinkIcon")->setVisible(shown & 1);
+        widget("btnPause")->setVisible(shown & 2);
+        widget("btnResume")->setVisible(shown & 4);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        EXPECT_EQ(widget("ThinkIcon")->geometry(), QRect(0, middle - 33 / 2, 34, 33)) << shown;
+        for (const char* button : {"btnPause", "btnResume"})
+            EXPECT_EQ(widget(button)->geometry(), QRect(38, middle - 22 / 2, 23, 22))
+                << button << " " << shown;
+        EXPECT_EQ(widget("ElapsedTime")->x(), 111 - 47) << shown;
+        EXPECT_EQ(widget("ElapsedTime")->width(), 47) << shown;
+    }
+}
+
 TEST(HopstoneLayout, BoardSizesTickTheirEntryAndOtherSizesNone) {
     TMainForm form;
     form.show();
