@@ -23,6 +23,7 @@
 #include <QRegularExpression>
 #include <QSoundEffect>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -117,6 +118,14 @@ QWidget* CommandPanel(QWidget* parent, const char* name, QPushButton* left, QPus
     right->move(189 - 93, 4);
     panel->hide();
     return panel;
+}
+
+// What a setup button needs to draw its frame, picture and caption uncut. Its size hint also
+// pads the caption with two spaces, for which the layout's width has no room.
+int SetupButtonNeeds(const QToolButton& button) {
+    const int frame = button.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &button);
+    return 2 * frame + button.iconSize().width() + 4 +
+           button.fontMetrics().horizontalAdvance(button.text());
 }
 
 QToolButton* SetupButton(QToolBar* bar, const char* name, const char* caption, bool toggle,
@@ -728,7 +737,6 @@ void TMainFormBase::CreateSetupBar() {
     boardSetupBar_->setOrientation(Qt::Vertical);
     boardSetupBar_->setMovable(false);
     boardSetupBar_->setFloatable(false);
-    boardSetupBar_->setContentsMargins(2, 2, 2, 2);
     // Tool buttons on a tool bar paint their icons at the bar's size, not their own.
     boardSetupBar_->setIconSize(QSize(40, 40));
     // The window's normal face, in which each caption fits beside its picture.
@@ -752,10 +760,14 @@ void TMainFormBase::CreateSetupBar() {
         boardSetupBar_->findChildren<QToolButton*>(QRegularExpression(QStringLiteral("^btn")));
     int buttonWidth = layout.buttonWidth;
     for (const QToolButton* button : buttons)
-        buttonWidth = std::max(buttonWidth, button->sizeHint().width());
+        buttonWidth = std::max(buttonWidth, SetupButtonNeeds(*button));
     for (QToolButton* button : buttons)
         button->setFixedWidth(buttonWidth);
-    // The buttons' width plus what the style puts around them.
+    // The layout's room beside the buttons, less what the style puts there itself.
+    boardSetupBar_->setContentsMargins(0, 2, 0, 2);
+    const int styleSide = (boardSetupBar_->sizeHint().width() - buttonWidth) / 2;
+    const int side = std::max(0, (layout.width - buttonWidth) / 2 - styleSide);
+    boardSetupBar_->setContentsMargins(side, 2, side, 2);
     boardSetupBar_->setFixedWidth(std::max(layout.width, boardSetupBar_->sizeHint().width()));
     for (QToolButton* button : pieceButtons_)
         connect(button, &QToolButton::clicked, this,

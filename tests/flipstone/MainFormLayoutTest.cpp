@@ -212,10 +212,12 @@ TEST(MainFormLayout, SetupBarShowsItsPicturesAtFullSize) {
                 bottom = std::max(bottom, y);
             }
     EXPECT_GE(bottom - top + 1, 26);
-    // Picture and caption side by side within the button's fixed width, nothing elided.
+    // The layout's sizes, in which Tahoma's captions fit beside their pictures uncut.
+    EXPECT_EQ(form.findChild<QToolBar*>("BoardSetupBar")->width(), 141);
     for (const char* name :
          {"btnClearBoard", "btnBlackPiece", "btnWhitePiece", "btnBlackTurn", "btnWhiteTurn"}) {
-        const QToolButton* button = form.findChild<QToolButton*>(name);
-        EXPECT_LE(button->sizeHint().width(), button->width()) << name;
+        QToolButton* button = form.findChild<QToolButton*>(name);
+        EXPECT_EQ(button->size(), QSize(131, 46)) << name;
+        EXPECT_TRUE(DrawnWhole(*button)) << name;
     }
 }

@@ -5,6 +5,7 @@
 
 #include <QMenu>
 #include <QMenuBar>
+#include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -188,6 +189,18 @@ TEST(HopstoneLayout, ShowCoordinatesPutsTheNumbersTopLeftAndHidesThem) {
     form.Action("ViewCoordinates")->trigger();
     EXPECT_EQ(game.CoordinatesDisplay(), slNone);
     EXPECT_EQ(game.grab().toImage(), plain);
+}
+
+TEST(HopstoneLayout, SetupBarHasTheLayoutsSizesAndWholeCaptions) {
+    TMainForm form;
+    auto* bar = form.findChild<QToolBar*>("BoardSetupBar");
+    EXPECT_EQ(bar->width(), 150);
+    for (const char* name : {"btnClearBoard", "btnBlackSimple", "btnBlackKing", "btnWhiteSimple",
+                             "btnWhiteKing", "btnBlackTurn", "btnWhiteTurn"}) {
+        QToolButton* button = form.findChild<QToolButton*>(name);
+        EXPECT_EQ(button->size(), QSize(140, 46)) << name;
+        EXPECT_TRUE(DrawnWhole(*button)) << name;
+    }
 }
 
 TEST(HopstoneLayout, AtMostOnePieceButtonIsDown) {

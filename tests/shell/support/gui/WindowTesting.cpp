@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QWidget>
 
 namespace {
 QTemporaryDir& ConfigRoot() {
@@ -45,4 +46,20 @@ std::vector<std::string> MenuBarLines(const QMainWindow& window) {
         lines.push_back(
             (action->text() + ": " + MenuCaptions(action->menu()).join(" | ")).toStdString());
     return lines;
+}
+
+bool DrawnWhole(QWidget& widget) {
+    auto dark = [](const QImage& image) {
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                count += qGray(image.pixel(x, y)) < 128;
+        return count;
+    };
+    const int width = widget.width();
+    const int fitted = dark(widget.grab().toImage());
+    widget.setFixedWidth(width + 60);
+    const int roomy = dark(widget.grab().toImage());
+    widget.setFixedWidth(width);
+    return fitted == roomy;
 }

@@ -10,6 +10,7 @@
 
 class QMainWindow;
 class QMenu;
+class QWidget;
 
 // Points the per-user settings at a new empty folder; returns the file that the key of the
 // program with that title lives in there. Every test binary starts in one, so no test reads
@@ -21,3 +22,7 @@ QString UseFreshSettingsFolder(const QString& title);
 QStringList MenuCaptions(const QMenu* menu);
 // Each menu of the bar as one line: its title, ":", then its captions joined by " | ".
 std::vector<std::string> MenuBarLines(const QMainWindow& window);
+
+// Whether the widget draws all of its picture and caption at its width: it draws no more
+// when it is wider.
+bool DrawnWhole(QWidget& widget);
