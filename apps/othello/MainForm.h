@@ -31,7 +31,7 @@ protected:
     void PlacePiece(int pos, uint8_t value) override { othello_->SetPiece(pos, value); }
     std::unique_ptr<TSharedSettings> NewSettings() override;
     void FullScreenColours(bool entering) override;
-    void AddTimePanelButtons(QBoxLayout& clock) override;
+    QWidget* CreateTimePanelButton() override;
     QPushButton* PassButton() override { return btnNoMove_; }
     void IdleExtras() override;
     void PlaceBoardExtras() override;

@@ -24,7 +24,6 @@
 #include "platform/gui/Application.h"
 #include "platform/gui/FullScreen.h"
 
-class QBoxLayout;
 class QFileDialog;
 class QFrame;
 class QLabel;
@@ -36,6 +35,7 @@ class QToolBar;
 class QToolButton;
 class QTreeView;
 class QWidget;
+class TWindowPlace;
 
 class TMainFormBase : public QMainWindow {
     Q_OBJECT
@@ -141,8 +141,9 @@ protected:
     virtual void AfterShowCaption() {}
     // The board's colours while full screen and back.
     virtual void FullScreenColours(bool /*entering*/) {}
-    // Buttons of the clock panel before the thinking picture.
-    virtual void AddTimePanelButtons(QBoxLayout&) {}
+    // A button of the clock panel left of the pause button, in the thinking picture's room;
+    // none by default.
+    virtual QWidget* CreateTimePanelButton() { return nullptr; }
     // Enter's button when no command panel shows.
     virtual QPushButton* PassButton() { return nullptr; }
     // After the update rules of an idle pass.
@@ -190,7 +191,11 @@ private:
     void SaveSettings();
     // The shared values as the window and its board have them now.
     void CurrentSettings(TSharedSettings& settings);
+    // The clock panel's widgets at their fixed places.
+    void PlaceClock();
     void PlaceGame();
+    // The board at the size of its square size, as it will size itself once shown.
+    void FitGameBeforeItsWindow();
     void BindGameEvents();
     void BindBoardCommands();
 
@@ -286,6 +291,8 @@ private:
     void TurnButtonClicked(QToolButton* button);
 
     const TProgramProfile& profile_;
+    // "Window Left" and "Window Top": the frame's corner, whenever the frame becomes known.
+    TWindowPlace* windowPlace_ = nullptr;
 
     // Cells of the image lists of the window layout.
     std::vector<QPixmap> toolbarImages_, hotToolbarImages_, disabledToolbarImages_;
@@ -320,6 +327,7 @@ private:
     QToolButton* btnPause_ = nullptr;
     QToolButton* btnResume_ = nullptr;
     QLabel* elapsedTime_ = nullptr;
+    QWidget* timePanelButton_ = nullptr;
     // The board control; its size drives the layout.
     TGameBoardControl* game_ = nullptr;
     std::unique_ptr<TBoardSource> source_;

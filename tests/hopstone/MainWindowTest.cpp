@@ -121,6 +121,25 @@ TEST_F(HopstoneWindow, FirstRunUsesTheDefaultsAndTheFirstCloseWritesAllEighteenV
         EXPECT_EQ(stored.value(names[i]).toLongLong(), values[i]) << names[i].toStdString();
 }
 
+// A window manager frames the window after it is created; a window that changed size then
+// would be placed by its client area, a frame's height above the stored place.
+TEST_F(HopstoneWindow, AStoredBoardSizeGivesTheWindowItsSizeBeforeItIsFirstShown) {
+    for (const int squareSize : {45, 50}) {
+        settingsFile = UseFreshSettingsFolder(title);
+        Store(QString("Window%20Left=30\nWindow%20Top=20\nBoard%20Square%20Size=%1\n")
+                  .arg(squareSize));
+        Create();
+        ASSERT_EQ(Game().SquareSize(), squareSize);
+        const QSize created = form->size();
+        form->show();
+        DeliverPostedMessages();
+        EXPECT_EQ(form->size(), created) << squareSize;
+        EXPECT_EQ(Child("GameHost")->width(), Game().width() + 1) << squareSize;
+        EXPECT_EQ(form->pos(), QPoint(30, 20));
+        form.reset();
+    }
+}
+
 TEST_F(HopstoneWindow, StoredInvertedSquaresStartWithBlackNumbersOnceShown) {
     Store("Invert%20Squares=1\nShow%20Coordinates=1\n");
     Create();

@@ -6,6 +6,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTreeView>
+#include <QWidget>
 
 namespace {
 QTemporaryDir& ConfigRoot() {
@@ -60,4 +61,20 @@ QStringList RowTexts(const QTreeView& list, int row) {
     for (int column = 0; column < list.model()->columnCount(); ++column)
         texts << list.model()->index(row, column).data().toString();
     return texts;
+}
+
+bool DrawnWhole(QWidget& widget) {
+    auto dark = [](const QImage& image) {
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                count += qGray(image.pixel(x, y)) < 128;
+        return count;
+    };
+    const int width = widget.width();
+    const int fitted = dark(widget.grab().toImage());
+    widget.setFixedWidth(width + 60);
+    const int roomy = dark(widget.grab().toImage());
+    widget.setFixedWidth(width);
+    return fitted == roomy;
 }
