@@ -4,6 +4,8 @@
 
 namespace {
 
+using othello::TOthelloBoard;
+
 struct TBenchPosition {
     const char* Text; // the board's text form; nullptr for the start position
     TPlayer Turn;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/ReadAheadStream.h"
 #include "platform/core/Finally.h"
 
 namespace {
@@ -148,53 +149,49 @@ TGameHistory::~TGameHistory() {
 }
 
 int TGameHistory::IndexOf(const TGameHistoryRec* record) const {
-    const auto it = places_.find(record);
-    return it == places_.end() ? -1 : it->second;
+    if (!record || record->place_ < 0 || record->place_ >= Count() ||
+        records_[static_cast<size_t>(record->place_)].get() != record)
+        return -1;
+    return record->place_;
 }
 
 void TGameHistory::IndexAppended() {
-    const int i = Count() - 1;
-    const TGameHistoryRec& record = *records_[static_cast<size_t>(i)];
-    places_[&record] = i;
+    IndexRecord(Count() - 1);
+}
+
+void TGameHistory::IndexRecord(int i) {
+    TGameHistoryRec& record = *records_[static_cast<size_t>(i)];
+    record.place_ = i;
     const int ended = endedBefore_.back();
     // Record i belongs to turn ended + 1.
     const bool odd = ended % 2 == 0;
     oddTurnTime_.push_back(oddTurnTime_.back() + (odd ? record.Time : 0));
     evenTurnTime_.push_back(evenTurnTime_.back() + (odd ? 0 : record.Time));
     endedBefore_.push_back(ended + (record.TurnEnded ? 1 : 0));
-    stamps_.push_back(++lastStamp_);
 }
 
 void TGameHistory::IndexRemovedLast() {
-    places_.erase(records_.back().get());
+    records_.back()->place_ = -1;
     endedBefore_.pop_back();
     oddTurnTime_.pop_back();
     evenTurnTime_.pop_back();
-    stamps_.pop_back();
 }
 
 void TGameHistory::Reindex() {
-    places_.clear();
+    const size_t entries = records_.size() + 1;
     endedBefore_.assign(1, 0);
     oddTurnTime_.assign(1, 0);
     evenTurnTime_.assign(1, 0);
-    stamps_.clear();
-    std::vector<std::unique_ptr<TGameHistoryRec>> records = std::move(records_);
-    records_.clear();
-    for (auto& record : records) {
-        records_.push_back(std::move(record));
-        IndexAppended();
-    }
+    endedBefore_.reserve(entries);
+    oddTurnTime_.reserve(entries);
+    evenTurnTime_.reserve(entries);
+    for (int i = 0; i < Count(); ++i)
+        IndexRecord(i);
 }
 
 int TGameHistory::FirstRecordAfterTurns(int count) const {
     const auto it = std::lower_bound(endedBefore_.begin(), endedBefore_.end() - 1, count);
     return static_cast<int>(it - endedBefore_.begin());
-}
-
-int TGameHistory::FirstRecordAddedAfter(uint64_t revision) const {
-    return static_cast<int>(std::upper_bound(stamps_.begin(), stamps_.end(), revision) -
-                            stamps_.begin());
 }
 
 void TGameHistory::SetCurrent(int value) {
@@ -260,33 +257,36 @@ void TGameHistory::LoadFromStream(TStream& stream) {
     WithFinally(
         [&] {
             // The whole game is read and checked before anything of this history changes.
+            // The records are a few bytes each: they are read from a block, not field by
+            // field from a file.
+            TReadAheadStream in(stream);
             auto initial = boardClass_.Create();
             // The initial position, then the record count.
-            Need(stream, ImageSize(*initial) + 4);
-            const int64_t imageSize = ReadImage(*initial, stream);
-            const int32_t count = stream.ReadI32();
+            Need(in, ImageSize(*initial) + 4);
+            const int64_t imageSize = ReadImage(*initial, in);
+            const int32_t count = in.ReadI32();
             // The smallest record: its image, the size, the path length, time and flag.
             const int64_t minRecord = imageSize + 4 + 4 + 4 + 1;
             if (count < 0)
                 Damaged("record count out of range");
-            Need(stream, count * minRecord);
+            Need(in, count * minRecord);
             std::vector<std::unique_ptr<TGameHistoryRec>> records;
             records.reserve(static_cast<size_t>(count));
             auto check = boardClass_.Create();
             for (int32_t i = 0; i < count; ++i) {
                 auto record = std::make_unique<TGameHistoryRec>();
-                record->LoadFromStream(stream);
+                record->LoadFromStream(in);
                 if (record->Position.Size() != imageSize ||
                     ReadImage(*check, record->Position) != imageSize)
                     Damaged("position image of the wrong size");
                 record->Position.SetPosition(0);
                 records.push_back(std::move(record));
             }
-            Need(stream, 4 + 1);
-            const int32_t current = stream.ReadI32();
+            Need(in, 4 + 1);
+            const int32_t current = in.ReadI32();
             if (current < 0 || current > count)
                 Damaged("current move out of range");
-            const bool finished = ReadFlag(stream, "finished flag out of range");
+            const bool finished = ReadFlag(in, "finished flag out of range");
 
             Clear();
             // Its change empties the history once more, harmlessly.

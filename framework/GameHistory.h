@@ -5,7 +5,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "framework/GameBoard.h"
@@ -50,6 +49,11 @@ public:
     TMovementPath Path;
     uint32_t Time = 0;
     bool TurnEnded = false;
+
+private:
+    friend class TGameHistory;
+    // The record's index while a history holds it, so that IndexOf needs no search.
+    int place_ = -1;
 };
 
 class TGameHistory;
@@ -95,12 +99,6 @@ public:
     // Milliseconds player spent on the moves 1 .. maxMove.
     uint32_t PlayerTime(TPlayer player, int maxMove) const;
 
-    // A mark of the records as they stand. The records below FirstRecordAddedAfter(revision)
-    // are the very records that stood there at the revision (records come and go only at the
-    // end); from there on they may differ.
-    uint64_t Revision() const { return lastStamp_; }
-    int FirstRecordAddedAfter(uint64_t revision) const;
-
     THistoryNotifyEvent OnChange;
 
 protected:
@@ -110,9 +108,11 @@ protected:
 private:
     void RemoveFrom(int count);
     // The lookups of the numbering and of IndexOf cost no more with a longer game: per record
-    // its place, the turns ended before it, the time of the odd and of the even turns before
-    // it, and the stamp it was added with. Records do not change once in the history.
+    // its place, the turns ended before it and the time of the odd and of the even turns
+    // before it. Records do not change once in the history.
     void IndexAppended();
+    // Indexes record i after the records before it.
+    void IndexRecord(int i);
     void IndexRemovedLast();
     void Reindex();
     // The first record index at which ended turns reach count; Count when they never do.
@@ -124,10 +124,7 @@ private:
     int current_ = 0;
     bool finished_ = false;
     int updateCount_ = 0;
-    std::unordered_map<const TGameHistoryRec*, int> places_;
     std::vector<int> endedBefore_{0};      // Count + 1 entries
     std::vector<uint32_t> oddTurnTime_{0}; // Count + 1 entries, wrapping as the sums did
     std::vector<uint32_t> evenTurnTime_{0};
-    std::vector<uint64_t> stamps_;
-    uint64_t lastStamp_ = 0;
 };

@@ -3,6 +3,7 @@
 // position and reports the start and the result as two posted messages.
 #include <atomic>
 #include <cstdint>
+#include <exception>
 #include <memory>
 
 #include "framework/GameBoard.h"
@@ -18,6 +19,13 @@ public:
     // Starts a search of a copy of board; False, with nothing changed, while busy.
     // GBM_THINKBEGIN and GBM_THINKEND carry the new Job().
     bool Solve(TGameBoard& board);
+    // Starts a search of a copy of board to depth that posts nothing: the player's move
+    // suggestion, which waits in the thread for TakeSuggestion. False, with nothing changed,
+    // while busy.
+    bool Suggest(TGameBoard& board, int depth);
+    // Once idle after Suggest: the move index, or -1 when there was none or the abort byte
+    // stopped the search; a search that failed of itself raises its error here.
+    int TakeSuggestion();
 
     // Written directly by the board control.
     std::atomic<uint8_t> Depth{8};
@@ -31,6 +39,15 @@ protected:
     void EndJob() override { searchBoard_.reset(); }
 
 private:
+    bool HandOverCopy(TGameBoard& board, bool suggestion, int depth);
+    void RunSuggestion();
+
     // Created by the GUI thread only while idle, freed only by the search thread.
     std::unique_ptr<TGameBoard> searchBoard_;
+    // Handed over with the copy: which search it is for.
+    bool suggestionJob_ = false;
+    int suggestionDepth_ = 0;
+    // Handed back through the idle event.
+    int suggestion_ = -1;
+    std::exception_ptr suggestionError_;
 };

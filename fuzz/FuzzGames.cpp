@@ -12,7 +12,7 @@ const std::vector<TFuzzGame>& FuzzGames() {
     static const std::vector<TFuzzGame> games{
         {"sample", GameBoardClassOf<TSampleBoard>()},
 #ifdef FUZZ_OTHELLO
-        {"othello", GameBoardClassOf<TOthelloBoard>()},
+        {"othello", GameBoardClassOf<othello::TOthelloBoard>()},
 #endif
 #ifdef FUZZ_CHECKERS
         {"checkers", GameBoardClassOf<checkers::TCheckersBoard>()},

@@ -124,9 +124,9 @@ expect_board_back() {
   alive
   [ "$(square 0 0)" = empty ] || fail "the main window shows no board (its corner: $(square 0 0))"
 }
-start_program() { # SETTINGS
+start_program() { # [SETTINGS] (without: those the last run wrote)
   mkdir -p "$XDG_CONFIG_HOME/QUELLWICK"
-  printf '[General]\n%s\n' "$1" > "$XDG_CONFIG_HOME/QUELLWICK/Flipstone.conf"
+  [ $# -eq 0 ] || printf '[General]\n%s\n' "$1" > "$XDG_CONFIG_HOME/QUELLWICK/Flipstone.conf"
   "$work/bin/flipstone" >> "$work/program.log" 2>&1 &
   app=$!
   main=$(find_window '^Flipstone - ') || died
@@ -282,4 +282,27 @@ step="closing the program"
 close_program
 grep -q '^Board%20Square%20Size=50' "$XDG_CONFIG_HOME/QUELLWICK/Flipstone.conf" ||
   fail "the settings were not written on closing"
+step="restarting three times with a board larger than the layout's"
+# The main window's frame (the window manager's title and border around it), as "x,y".
+frame_corner() {
+  local x y left top
+  x=$(xwininfo -id "$main" 2>/dev/null | awk '/Absolute upper-left X/ {print $4}')
+  y=$(xwininfo -id "$main" 2>/dev/null | awk '/Absolute upper-left Y/ {print $4}')
+  read -r left _ top _ < <(xprop -id "$main" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //; s/,//gp')
+  [ -n "$x" ] && [ -n "$top" ] && echo "$((x - left)),$((y - top))"
+}
+frame_at() { [ "$(frame_corner)" = "$1" ]; }
+start_program 'Computer%20Player=0
+Window%20Left=396
+Window%20Top=270
+Board%20Square%20Size=60'
+for round in 1 2 3; do
+  wait_until "the frame stands at 396,270 after start $round" frame_at 396,270
+  close_program
+  grep -q '^Window%20Left=396$' "$XDG_CONFIG_HOME/QUELLWICK/Flipstone.conf" &&
+    grep -q '^Window%20Top=270$' "$XDG_CONFIG_HOME/QUELLWICK/Flipstone.conf" ||
+    fail "start $round stored another place: $(grep '^Window' "$XDG_CONFIG_HOME/QUELLWICK/Flipstone.conf")"
+  [ $round = 3 ] || start_program
+done
+
 say "passed: Flipstone survived every way out of full screen, and the game was saved and reopened"

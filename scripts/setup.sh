@@ -27,6 +27,7 @@ packages=(
   x11-utils
   imagemagick
   fonts-dejavu-core
+  fonts-wine
 )
 
 missing=()

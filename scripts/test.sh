@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Set-up, then the whole suite and a user's run on an X server with a window manager; then the
-# suite under AddressSanitizer + UndefinedBehaviorSanitizer, the threaded tests under
+# Set-up, the format and layer checks, then the whole suite, the std-only libraries' tests built
+# for the baseline instruction set, and a user's run on an X server with a window manager; then
+# the suite under AddressSanitizer + UndefinedBehaviorSanitizer, the threaded tests under
 # ThreadSanitizer, and a bounded fuzzing run. Fails on any failure; the last line says whether
 # all passed or which steps failed.
 set -uo pipefail
@@ -29,8 +30,27 @@ check_format() { # every C++ file as the tree's .clang-format writes it
   fi
 }
 
+# The std-only libraries' tests once more, built for the baseline instruction set: the native
+# build takes the vector flips and the single-instruction bit counts where the machine has them,
+# so only this one tests the other paths. Without the GUI, CTest knows just these tests; only
+# they are built, as the apps' Qt libraries are declared (and would fail to build) even then.
+run_portable() {
+  local dir=build-portable targets
+  echo "== portable build of the std-only libraries' tests"
+  configure_dir "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPORTABLE=ON -DBUILD_GUI=OFF \
+    -DBUILD_BENCH=OFF || { fail build-portable; return; }
+  mapfile -t targets < <(ctest --test-dir "$dir" -N | sed -n 's/^ *Test *#[0-9]*: //p')
+  [ ${#targets[@]} -gt 0 ] || { fail build-portable; return; }
+  cmake --build "$dir" --parallel "$(nproc)" --target "${targets[@]}" ||
+    { fail build-portable; return; }
+  run_suite "$dir"
+}
+
 check_format
+echo "== layer check"
+bash scripts/check-layers.sh || fail layers
 run_suite build
+run_portable
 
 echo "== desktop run"
 bash scripts/desktop-run.sh build/bin/flipstone || fail desktop-run

@@ -6,7 +6,7 @@
 
 int main(int argc, char* argv[]) {
     // The Othello unit first: its hash keys and the position table every position shares.
-    HashKeys();
+    othello::HashKeys();
     return RunMainWindow(argc, argv, ApplicationTitle,
                          [] { return std::make_unique<TMainForm>(); });
 }

@@ -1,6 +1,5 @@
 #include "apps/othello/MainForm.h"
 
-#include <QBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 
@@ -9,6 +8,8 @@
 #include "apps/othello/Settings.h"
 #include "platform/gui/Fonts.h"
 #include "tools/pictures/ResourceNames.h"
+
+using namespace othello;
 
 TMainForm::TMainForm(QWidget* parent) : TMainFormBase(FlipstoneProfile(), parent) {
     Build();
@@ -73,13 +74,13 @@ void TMainForm::FullScreenColours(bool entering) {
     othello_->SetBoardBorderColor(entering ? clNone : clBtnShadow);
 }
 
-void TMainForm::AddTimePanelButtons(QBoxLayout& clock) {
+QWidget* TMainForm::CreateTimePanelButton() {
     btnNoMove_ = new QPushButton(QStringLiteral("No Move"), TimePanel());
     btnNoMove_->setObjectName(QStringLiteral("btnNoMove"));
     btnNoMove_->setFixedSize(73, 25);
     btnNoMove_->setFont(NormalFont());
     btnNoMove_->hide();
-    clock.addWidget(btnNoMove_);
+    return btnNoMove_;
 }
 
 void TMainForm::IdleExtras() {

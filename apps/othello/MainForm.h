@@ -16,7 +16,7 @@ public:
     explicit TMainForm(QWidget* parent = nullptr);
 
     // The board control.
-    TOthello& Game() { return *othello_; }
+    othello::TOthello& Game() { return *othello_; }
 
     void UpdatePiecesCount(uint32_t blackCount, uint32_t whiteCount);
     // The move sounds, while "Enable Sounds" is ticked; a new sound stops the one playing.
@@ -31,7 +31,7 @@ protected:
     void PlacePiece(int pos, uint8_t value) override { othello_->SetPiece(pos, value); }
     std::unique_ptr<TSharedSettings> NewSettings() override;
     void FullScreenColours(bool entering) override;
-    void AddTimePanelButtons(QBoxLayout& clock) override;
+    QWidget* CreateTimePanelButton() override;
     QPushButton* PassButton() override { return btnNoMove_; }
     void IdleExtras() override;
     void PlaceBoardExtras() override;
@@ -42,7 +42,7 @@ private:
     void GameBoardChange();
     void btnNoMoveClick();
 
-    TOthello* othello_ = nullptr;
+    othello::TOthello* othello_ = nullptr;
     QLabel* piecesCount_ = nullptr;
     QPushButton* btnNoMove_ = nullptr;
 };

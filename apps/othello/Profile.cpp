@@ -7,6 +7,8 @@
 #include "games/othello/OthelloBoard.h"
 #include "tools/pictures/ResourceNames.h"
 
+using namespace othello;
+
 namespace {
 
 TProgramProfile MakeProfile() {
@@ -35,7 +37,8 @@ TProgramProfile MakeProfile() {
         .HistoryPanelWidth = 222,
         .TimeLabelWidth = 0,
         .HistoryColumns = {42, 80, 80},
-        .SetupBar = {.width = 131 + 2 * 2,
+        // The buttons with the room beside them that Hopstone's bar of the same design has.
+        .SetupBar = {.width = 131 + 10,
                      .buttonWidth = 131,
                      .clearBoardImage = 4,
                      .pieces = {{"btnBlackPiece", "Black Piece", 0, pvBlack},

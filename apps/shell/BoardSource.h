@@ -1,6 +1,5 @@
 #pragma once
 // The history list, the clocks and the game record read the game on the board through this.
-#include <algorithm>
 #include <functional>
 
 #include "apps/shell/HistorySource.h"
@@ -31,15 +30,6 @@ public:
     uint32_t GetPlayerTime(TPlayer player) override { return game_.GetPlayerTime(player); }
     TPlayer GetTurn() override { return game_.GetTurn(); }
     uint32_t GetTurnTime() override { return game_.GetTurnTime(); }
-    uint64_t HistoryRevision() override { return game_.GameHistory().Revision(); }
-    int FirstMoveChangedSince(uint64_t revision) override {
-        const TGameHistory& history = game_.GameHistory();
-        // The move of the record before the first one added: a turn it left open may have
-        // gone on since.
-        const int record = std::max(history.FirstRecordAddedAfter(revision) - 1, 0);
-        return std::min(history.MoveNumberAt(plFirst, record),
-                        history.MoveNumberAt(plSecond, record));
-    }
 
 private:
     TGameBoardControl& game_;

@@ -1,113 +1,129 @@
 #include "apps/shell/HistoryList.h"
 
-#include <QTreeWidget>
-#include <algorithm>
+#include <QBrush>
+#include <QTreeView>
+#include <utility>
 
 #include "apps/shell/DisplayTexts.h"
 
 namespace {
 
-void SetCell(QTreeWidgetItem& row, int column, const QString& text, const QColor& colour,
-             const QFont& font) {
-    if (row.text(column) != text)
-        row.setText(column, text);
-    if (row.foreground(column).color() != colour)
-        row.setForeground(column, colour);
-    if (row.font(column) != font)
-        row.setFont(column, font);
+// The rows: the first mover's moves that have a text, up to one more than the recorded pairs
+// (a move still in progress shows too). Those moves begin in order, so the texts run unbroken
+// from move 1 and the last one is found by halving.
+int RowCount(IHistorySource& game, TPlayer first) {
+    int low = 0;                               // moves 1 .. low have a text
+    int high = game.GetHistoryMoveCount() + 1; // moves after high have none
+    while (low < high) {
+        const int middle = low + (high - low + 1) / 2;
+        if (game.GetMoveText(first, middle).empty())
+            high = middle - 1;
+        else
+            low = middle;
+    }
+    return low;
 }
 
 } // namespace
 
+THistoryList::THistoryList(QTreeView& view, const QString (&captions)[3]) : view_(view) {
+    for (int column = 0; column < 3; ++column)
+        captions_[column] = captions[column];
+    view.setModel(this);
+}
+
 void THistoryList::Update(IHistorySource& game, const TProgramTexts& texts, bool showTimes,
                           TPlayer& firstPlayer) {
     const TPlayer first = FirstMoverOf(game);
-    const TPlayer second = Opponent(first);
     if (first != firstPlayer) {
         firstPlayer = first;
-        QTreeWidgetItem* header = list_.headerItem();
-        const QString one = header->text(1);
-        header->setText(1, header->text(2));
-        header->setText(2, one);
+        std::swap(captions_[1], captions_[2]);
+        emit headerDataChanged(Qt::Horizontal, 1, 2);
     }
 
-    // Moves and numbers take the window's regular style in the list's face; the ones after
-    // the current history position are grey.
-    QFont font = list_.font();
-    font.setBold(false);
-    const QColor normal = list_.palette().color(QPalette::Active, QPalette::Text);
-    const QColor grey = list_.palette().color(QPalette::Disabled, QPalette::Text);
-    const int moveNumber = game.GetMoveNumber();
-    const int firstNext = game.GetPlayerMoveNumber(first);
-    const int secondNext = game.GetPlayerMoveNumber(second);
-    const int count = game.GetHistoryMoveCount();
-
-    const auto colour = [&](QTreeWidgetItem& row, int i) {
-        SetCell(row, 0, QString::number(i), i <= moveNumber ? normal : grey, font);
-        SetCell(row, 1, row.text(1), i < firstNext ? normal : grey, font);
-        SetCell(row, 2, row.text(2), i < secondNext ? normal : grey, font);
-    };
-    // Row i from the moves of number i; false, with the row untouched, when the first mover
-    // has no such move.
-    const auto write = [&](int i) {
-        const std::string a = game.GetMoveText(first, i);
-        if (a.empty())
-            return false;
-        const std::string b = game.GetMoveText(second, i);
-        if (list_.topLevelItemCount() < i)
-            list_.addTopLevelItem(new QTreeWidgetItem(QStringList{QString::number(i)}));
-        QTreeWidgetItem& row = *list_.topLevelItem(i - 1);
-        SetCell(row, 0, QString::number(i), i <= moveNumber ? normal : grey, font);
-        SetCell(row, 1,
-                QString::fromStdString(
-                    HistoryCellText(texts, a, game.GetMoveTime(first, i), showTimes)),
-                i < firstNext ? normal : grey, font);
-        SetCell(row, 2,
-                QString::fromStdString(
-                    HistoryCellText(texts, b, game.GetMoveTime(second, i), showTimes)),
-                i < secondNext ? normal : grey, font);
-        return true;
-    };
-
-    // Rows before from show moves whose records stand as they stood at the last update.
-    const bool same = written_ && source_ == &game && showTimes == showTimes_ && first == first_ &&
-                      font == font_ && normal == normal_ && grey == grey_;
-    int from = same ? std::min(end_, game.FirstMoveChangedSince(revision_)) : 1;
-    from = std::clamp(from, 1, std::min(count + 1, list_.topLevelItemCount() + 1));
-    if (same) {
-        // The move in progress shows in the current row, before and now.
-        for (int i : {moveNumber_, moveNumber})
-            if (i >= 1 && i < from && !write(i))
-                from = i;
-        // Colours change only between the old and the new current position.
-        const auto [low, high] =
-            std::minmax({moveNumber_, moveNumber, firstNext_, firstNext, secondNext_, secondNext});
-        for (int i = std::max(low, 1); i <= std::min(high, from - 1); ++i)
-            colour(*list_.topLevelItem(i - 1), i);
-    }
-    // One more than the recorded pairs: a move in progress shows too.
-    int i = from;
-    while (i <= count + 1 && write(i))
-        ++i;
-    end_ = i;
-    while (list_.topLevelItemCount() > count + 1)
-        delete list_.takeTopLevelItem(list_.topLevelItemCount() - 1);
-    if (list_.topLevelItemCount() == count + 1 && game.GetMoveText(first, count + 1).empty())
-        delete list_.takeTopLevelItem(list_.topLevelItemCount() - 1);
-
-    written_ = true;
-    source_ = &game;
-    revision_ = game.HistoryRevision();
+    game_ = &game;
+    texts_ = &texts;
     showTimes_ = showTimes;
     first_ = first;
-    font_ = font;
-    normal_ = normal;
-    grey_ = grey;
-    moveNumber_ = moveNumber;
-    firstNext_ = firstNext;
-    secondNext_ = secondNext;
+    moveNumber_ = game.GetMoveNumber();
+    firstNext_ = game.GetPlayerMoveNumber(first);
+    secondNext_ = game.GetPlayerMoveNumber(Opponent(first));
+    // Moves and numbers take the window's regular style in the list's face; the ones after
+    // the current history position are grey.
+    font_ = view_.font();
+    font_.setBold(false);
+    normal_ = view_.palette().color(QPalette::Active, QPalette::Text);
+    grey_ = view_.palette().color(QPalette::Disabled, QPalette::Text);
 
-    if (moveNumber >= 1 && list_.topLevelItemCount() >= moveNumber)
-        list_.scrollToItem(list_.topLevelItem(moveNumber - 1));
-    list_.viewport()->update();
+    // Rows come and go at the end only; the view keeps its selection and scroll position.
+    const int rows = RowCount(game, first);
+    if (rows > rows_) {
+        beginInsertRows({}, rows_, rows - 1);
+        rows_ = rows;
+        endInsertRows();
+    } else if (rows < rows_) {
+        beginRemoveRows({}, rows, rows_ - 1);
+        rows_ = rows;
+        endRemoveRows();
+    }
+    if (moveNumber_ >= 1 && rows_ >= moveNumber_)
+        view_.scrollTo(index(moveNumber_ - 1, 0));
+
+    // Any row may read otherwise now. The view is the model's one client and reads the rows
+    // out of sight afresh when they come into it; told of every row, it would look at each.
+    if (rows_ > 0) {
+        const QModelIndex top = view_.indexAt(QPoint(0, 0));
+        const QModelIndex bottom = view_.indexAt(QPoint(0, view_.viewport()->height() - 1));
+        const int first = top.isValid() ? top.row() : 0;
+        const int last = bottom.isValid() ? bottom.row() : rows_ - 1;
+        if (first <= last)
+            emit dataChanged(index(first, 0), index(last, 2));
+    }
+    view_.viewport()->update();
+}
+
+int THistoryList::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : rows_;
+}
+
+int THistoryList::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : 3;
+}
+
+QString THistoryList::CellText(int row, int column) const {
+    const int moveNo = row + 1;
+    if (column == 0)
+        return QString::number(moveNo);
+    const TPlayer player = column == 1 ? first_ : Opponent(first_);
+    const std::string text = game_->GetMoveText(player, moveNo);
+    const uint32_t time = showTimes_ && !text.empty() ? game_->GetMoveTime(player, moveNo) : 0;
+    return QString::fromStdString(HistoryCellText(*texts_, text, time, showTimes_));
+}
+
+bool THistoryList::IsGrey(int row, int column) const {
+    const int moveNo = row + 1;
+    if (column == 0)
+        return moveNo > moveNumber_;
+    return moveNo >= (column == 1 ? firstNext_ : secondNext_);
+}
+
+QVariant THistoryList::data(const QModelIndex& index, int role) const {
+    if (!game_ || !index.isValid() || index.row() >= rows_ || index.column() >= 3)
+        return {};
+    switch (role) {
+    case Qt::DisplayRole:
+        return CellText(index.row(), index.column());
+    case Qt::ForegroundRole:
+        return QBrush(IsGrey(index.row(), index.column()) ? grey_ : normal_);
+    case Qt::FontRole:
+        return font_;
+    default:
+        return {};
+    }
+}
+
+QVariant THistoryList::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= 3)
+        return {};
+    return captions_[section];
 }

@@ -16,12 +16,6 @@ public:
     virtual TPlayer GetTurn() = 0;
     // Milliseconds of the turn in progress.
     virtual uint32_t GetTurnTime() = 0;
-
-    // A mark of the recorded moves as they stand, and the first move number whose texts or
-    // times may read otherwise than they did at such a mark (the move in progress aside). A
-    // source that cannot tell answers 1: then every move may have changed.
-    virtual uint64_t HistoryRevision() { return 0; }
-    virtual int FirstMoveChangedSince(uint64_t) { return 1; }
 };
 
 // The player of the history's first move column: the first mover; a history that starts

@@ -23,10 +23,11 @@
 #include <QRegularExpression>
 #include <QSoundEffect>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -56,6 +57,7 @@
 #include "platform/gui/FileDialogs.h"
 #include "platform/gui/Fonts.h"
 #include "platform/gui/MemoryStatus.h"
+#include "platform/gui/WindowPlace.h"
 #include "tools/pictures/ResourceNames.h"
 
 namespace {
@@ -119,6 +121,14 @@ QWidget* CommandPanel(QWidget* parent, const char* name, QPushButton* left, QPus
     return panel;
 }
 
+// What a setup button needs to draw its frame, picture and caption uncut. Its size hint also
+// pads the caption with two spaces, for which the layout's width has no room.
+int SetupButtonNeeds(const QToolButton& button) {
+    const int frame = button.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &button);
+    return 2 * frame + button.iconSize().width() + 4 +
+           button.fontMetrics().horizontalAdvance(button.text());
+}
+
 QToolButton* SetupButton(QToolBar* bar, const char* name, const char* caption, bool toggle,
                          const QPixmap& image, int width) {
     auto* button = new QToolButton(bar);
@@ -142,7 +152,8 @@ TMainFormBase::TMainFormBase(const TProgramProfile& profile, QWidget* parent)
     // Fixed single border, system menu and minimise box only: the window sizes itself.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    move(119, 63);
+    windowPlace_ = new TWindowPlace(this);
+    windowPlace_->Apply(QPoint(119, 63));
     // The dialogs this window shows speak the program's texts.
     SetDialogTexts(profile_.Dialogs);
     OpenAddress = [](const QString& address) { QDesktopServices::openUrl(QUrl(address)); };
@@ -237,12 +248,19 @@ void TMainFormBase::FormCreate() {
             &TMainFormBase::ActiveScreenFormChange);
     // TimePanel, StateInfo and HistoryTime: Qt paints every widget double-buffered already.
     firstPlayer_ = plSecond;
-    WithFinally([&] { LoadSettings(); }, [this] { FitToContents(); });
+    // The panels follow the board's stored size now: a window that changed size at its first
+    // showing, before the window manager had framed it, would stand a frame's height higher.
+    WithFinally([&] { LoadSettings(); },
+                [this] {
+                    FitGameBeforeItsWindow();
+                    GameResize();
+                });
 }
 
 void TMainFormBase::CurrentSettings(TSharedSettings& settings) {
-    settings.WindowLeft = x();
-    settings.WindowTop = y();
+    const QPoint place = windowPlace_->Read();
+    settings.WindowLeft = place.x();
+    settings.WindowTop = place.y();
     settings.Toolbar = !toolbar_->isHidden();
     // What the user chose, not the panel's visibility, which board setup changes.
     settings.ShowHistory = showHistory_;
@@ -273,7 +291,7 @@ void TMainFormBase::LoadSettings() {
         // The values before the bad one are read; the rest keep their defaults.
         error = std::current_exception();
     }
-    move(settings.WindowLeft, settings.WindowTop);
+    windowPlace_->Apply(QPoint(settings.WindowLeft, settings.WindowTop));
     toolbar_->setVisible(settings.Toolbar);
     showHistory_ = settings.ShowHistory;
     historyPanel_->setVisible(showHistory_ && boardSetupBar_->isHidden());
@@ -332,6 +350,7 @@ void TMainFormBase::FormCloseQuery(bool& canClose) {
 }
 
 void TMainFormBase::closeEvent(QCloseEvent* event) {
+    game_->EndSuggestion();
     bool canClose = true;
     FormCloseQuery(canClose);
     if (!canClose) {
@@ -375,6 +394,8 @@ void TMainFormBase::ActiveScreenFormChange(QWidget* form) {
 
 bool TMainFormBase::FormKeyPress(int key) {
     const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+    if (key == Qt::Key_Escape && game_->EndSuggestion())
+        return true;
     if (key == Qt::Key_Escape && fullScreen_) {
         SetFullScreen(false);
         return true;
@@ -572,7 +593,6 @@ void TMainFormBase::CreateStateLine() {
     timePanel_ = new QWidget(stateInfo_);
     timePanel_->setObjectName(QStringLiteral("TimePanel"));
     timePanel_->setFixedWidth(profile_.TimePanelWidth);
-    auto* clock = TightLayout<QHBoxLayout>(timePanel_);
     thinkIcon_ = new QWidget(timePanel_);
     thinkIcon_->setObjectName(QStringLiteral("ThinkIcon"));
     thinkIcon_->setFixedSize(34, 33);
@@ -596,22 +616,9 @@ void TMainFormBase::CreateStateLine() {
     elapsedTime_->setObjectName(QStringLiteral("ElapsedTime"));
     elapsedTime_->setFixedWidth(47);
     elapsedTime_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    if (profile_.ThinkIconFirst) {
-        // The thinking picture at the left edge, the buttons beside it, the clock at the right.
-        clock->addWidget(thinkIcon_);
-        clock->addSpacing(4);
-        clock->addWidget(btnPause_);
-        clock->addWidget(btnResume_);
-        clock->addStretch();
-        clock->addWidget(elapsedTime_);
-    } else {
-        clock->addStretch();
-        AddTimePanelButtons(*clock);
-        for (QWidget* widget :
-             {thinkIcon_, static_cast<QWidget*>(btnPause_), static_cast<QWidget*>(btnResume_),
-              static_cast<QWidget*>(elapsedTime_)})
-            clock->addWidget(widget);
-    }
+    timePanelButton_ = CreateTimePanelButton();
+    // Placed by PlaceClock, not by a layout, which would close up the room of a hidden one.
+    timePanel_->installEventFilter(this);
 
     rightSpacer_ = Spacer(stateInfo_, RightSpacerWidth, "RightSpacer");
     line->addWidget(leftSpacer_);
@@ -622,14 +629,31 @@ void TMainFormBase::CreateStateLine() {
     line->addWidget(rightSpacer_);
 }
 
+void TMainFormBase::PlaceClock() {
+    const int height = timePanel_->height();
+    auto place = [height](QWidget* widget, int left) {
+        widget->move(left, (height - widget->height()) / 2);
+    };
+    elapsedTime_->setGeometry(timePanel_->width() - elapsedTime_->width(), 0, elapsedTime_->width(),
+                              height);
+    // Every widget keeps its place while its neighbours come and go. Pause and resume share
+    // one place; at most one of them shows.
+    const int buttons =
+        profile_.ThinkIconFirst ? thinkIcon_->width() + 4 : elapsedTime_->x() - btnPause_->width();
+    place(thinkIcon_, profile_.ThinkIconFirst ? 0 : buttons - thinkIcon_->width());
+    place(btnPause_, buttons);
+    place(btnResume_, buttons);
+    // The program's button shows only while the computer does not think: it shares the
+    // thinking picture's room.
+    if (timePanelButton_)
+        place(timePanelButton_, buttons - timePanelButton_->width());
+}
+
 void TMainFormBase::PlaceGame() {
     game_ = CreateGame(gameHost_);
     game_->setObjectName(QStringLiteral("Game"));
     game_->move(0, StateInfoHeight);
-    // The board's size before its window exists, so the layout starts at the right size.
-    TPoint size;
-    game_->CalcBoardSize(game_->SquareSize(), size);
-    game_->setFixedSize(size.X, size.Y);
+    FitGameBeforeItsWindow();
     game_->installEventFilter(this);
 
     turnIcon_ = new QLabel(game_);
@@ -639,6 +663,14 @@ void TMainFormBase::PlaceGame() {
     turnIcon_->hide();
     source_ = std::make_unique<TBoardSource>(
         *game_, [this](TPlayer player) { return GetPieceCount(player); });
+}
+
+void TMainFormBase::FitGameBeforeItsWindow() {
+    // The board sizes itself once its window exists, at the first showing; the layout must
+    // have that size already.
+    TPoint size;
+    game_->CalcBoardSize(game_->SquareSize(), size);
+    game_->setFixedSize(size.X, size.Y);
 }
 
 void TMainFormBase::CreateHistoryPanel() {
@@ -677,17 +709,17 @@ void TMainFormBase::CreateHistoryPanel() {
         times->addWidget(time2_, 1);
     }
 
-    history_ = new QTreeWidget(historyPanel_);
+    history_ = new QTreeView(historyPanel_);
     history_->setObjectName(QStringLiteral("History"));
-    historyList_ = std::make_unique<THistoryList>(*history_);
+    const QString captions[3] = {QStringLiteral("Turn"), QString::fromLatin1(profile_.Player2Name),
+                                 QStringLiteral("White")};
+    historyList_ = std::make_unique<THistoryList>(*history_, captions);
     history_->setRootIsDecorated(false);
     history_->setUniformRowHeights(true);
     history_->setSelectionBehavior(QAbstractItemView::SelectRows);
     history_->setSelectionMode(QAbstractItemView::SingleSelection);
     history_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     history_->setFont(TahomaBold(11));
-    history_->setHeaderLabels({QStringLiteral("Turn"), QString::fromLatin1(profile_.Player2Name),
-                               QStringLiteral("White")});
     history_->header()->setSectionsClickable(false);
     history_->header()->setSectionsMovable(false);
     history_->header()->setStretchLastSection(false);
@@ -708,7 +740,6 @@ void TMainFormBase::CreateSetupBar() {
     boardSetupBar_->setOrientation(Qt::Vertical);
     boardSetupBar_->setMovable(false);
     boardSetupBar_->setFloatable(false);
-    boardSetupBar_->setContentsMargins(2, 2, 2, 2);
     // Tool buttons on a tool bar paint their icons at the bar's size, not their own.
     boardSetupBar_->setIconSize(QSize(40, 40));
     // The window's normal face, in which each caption fits beside its picture.
@@ -732,10 +763,14 @@ void TMainFormBase::CreateSetupBar() {
         boardSetupBar_->findChildren<QToolButton*>(QRegularExpression(QStringLiteral("^btn")));
     int buttonWidth = layout.buttonWidth;
     for (const QToolButton* button : buttons)
-        buttonWidth = std::max(buttonWidth, button->sizeHint().width());
+        buttonWidth = std::max(buttonWidth, SetupButtonNeeds(*button));
     for (QToolButton* button : buttons)
         button->setFixedWidth(buttonWidth);
-    // The buttons' width plus what the style puts around them.
+    // The layout's room beside the buttons, less what the style puts there itself.
+    boardSetupBar_->setContentsMargins(0, 2, 0, 2);
+    const int styleSide = (boardSetupBar_->sizeHint().width() - buttonWidth) / 2;
+    const int side = std::max(0, (layout.width - buttonWidth) / 2 - styleSide);
+    boardSetupBar_->setContentsMargins(side, 2, side, 2);
     boardSetupBar_->setFixedWidth(std::max(layout.width, boardSetupBar_->sizeHint().width()));
     for (QToolButton* button : pieceButtons_)
         connect(button, &QToolButton::clicked, this,
@@ -853,7 +888,7 @@ void TMainFormBase::FitToContents() {
 }
 
 void TMainFormBase::HistoryCopyUpdate(TAction& action) {
-    action.setEnabled(history_->topLevelItemCount() > 0);
+    action.setEnabled(historyList_->rowCount() > 0);
 }
 
 void TMainFormBase::UpdateCaption(bool setupMode, int computerPlayer, int searchDepth) {
@@ -906,6 +941,10 @@ bool TMainFormBase::eventFilter(QObject* watched, QEvent* event) {
     if (watched == thinkIcon_ && event->type() == QEvent::Paint) {
         ThinkIconPaint();
         return true;
+    }
+    if (watched == timePanel_ && event->type() == QEvent::Resize) {
+        PlaceClock();
+        return false;
     }
     if (watched == game_ && event->type() == QEvent::Resize) {
         GameResize();
@@ -1194,11 +1233,12 @@ void TMainFormBase::BindBoardCommands() {
 }
 
 int TMainFormBase::SelectedHistoryRow() const {
-    const QList<QTreeWidgetItem*> selected = history_->selectedItems();
-    return selected.isEmpty() ? -1 : history_->indexOfTopLevelItem(selected.first());
+    const QModelIndexList selected = history_->selectionModel()->selectedRows();
+    return selected.isEmpty() ? -1 : selected.first().row();
 }
 
 void TMainFormBase::GameNewExecute() {
+    game_->EndSuggestion();
     if (QuerySaveGame())
         game_->NewGame();
 }
@@ -1239,6 +1279,7 @@ void TMainFormBase::WithFileDialog(QFileDialog& dialog,
 }
 
 void TMainFormBase::GameOpenExecute() {
+    game_->EndSuggestion();
     if (profile_.SaveQueryBeforeFullScreen) {
         if (!QuerySaveGame())
             return;
@@ -1297,14 +1338,15 @@ void TMainFormBase::ControlResumeUpdate(TAction& action) {
 }
 
 void TMainFormBase::ComputerSuggestExecute() {
-    // The search runs here, in the window's thread, to its end.
+    // The window goes on answering while the board searches; a close, Esc or a new game
+    // ends the suggestion, and then nothing is selected.
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     WithFinally([&] { SelectMoveIndex(game_->SuggestMove(profile_.SuggestDepth)); },
                 [this] { QGuiApplication::restoreOverrideCursor(); });
 }
 
 void TMainFormBase::ComputerSuggestUpdate(TAction& action) {
-    action.setEnabled(game_->Playing() && !game_->IsComputerTurn());
+    action.setEnabled(game_->Playing() && !game_->IsComputerTurn() && !game_->Suggesting());
 }
 
 void TMainFormBase::ComputerPlayNowExecute() {

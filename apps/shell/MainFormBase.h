@@ -25,7 +25,6 @@
 #include "platform/gui/Application.h"
 #include "platform/gui/FullScreen.h"
 
-class QBoxLayout;
 class QFileDialog;
 class QFrame;
 class QLabel;
@@ -35,8 +34,9 @@ class QSoundEffect;
 class QTimer;
 class QToolBar;
 class QToolButton;
-class QTreeWidget;
+class QTreeView;
 class QWidget;
+class TWindowPlace;
 
 class TMainFormBase : public QMainWindow {
     Q_OBJECT
@@ -143,8 +143,9 @@ protected:
     virtual void AfterShowCaption() {}
     // The board's colours while full screen and back.
     virtual void FullScreenColours(bool /*entering*/) {}
-    // Buttons of the clock panel before the thinking picture.
-    virtual void AddTimePanelButtons(QBoxLayout&) {}
+    // A button of the clock panel left of the pause button, in the thinking picture's room;
+    // none by default.
+    virtual QWidget* CreateTimePanelButton() { return nullptr; }
     // Enter's button when no command panel shows.
     virtual QPushButton* PassButton() { return nullptr; }
     // After the update rules of an idle pass.
@@ -192,7 +193,11 @@ private:
     void SaveSettings();
     // The shared values as the window and its board have them now.
     void CurrentSettings(TSharedSettings& settings);
+    // The clock panel's widgets at their fixed places.
+    void PlaceClock();
     void PlaceGame();
+    // The board at the size of its square size, as it will size itself once shown.
+    void FitGameBeforeItsWindow();
     void BindGameEvents();
     void BindBoardCommands();
 
@@ -288,6 +293,8 @@ private:
     void TurnButtonClicked(QToolButton* button);
 
     const TProgramProfile& profile_;
+    // "Window Left" and "Window Top": the frame's corner, whenever the frame becomes known.
+    TWindowPlace* windowPlace_ = nullptr;
 
     // Cells of the image lists of the window layout.
     std::vector<QPixmap> toolbarImages_, hotToolbarImages_, disabledToolbarImages_;
@@ -322,6 +329,7 @@ private:
     QToolButton* btnPause_ = nullptr;
     QToolButton* btnResume_ = nullptr;
     QLabel* elapsedTime_ = nullptr;
+    QWidget* timePanelButton_ = nullptr;
     // The board control; its size drives the layout.
     TGameBoardControl* game_ = nullptr;
     std::unique_ptr<TBoardSource> source_;
@@ -343,7 +351,7 @@ private:
     QWidget* historyTime_ = nullptr;
     QLabel* time1_ = nullptr;
     QLabel* time2_ = nullptr;
-    QTreeWidget* history_ = nullptr;
+    QTreeView* history_ = nullptr;
     std::unique_ptr<THistoryList> historyList_;
     QMenu* historyPopupMenu_ = nullptr;
     QToolBar* boardSetupBar_ = nullptr;

@@ -4,7 +4,7 @@
 #include "games/othello/OthelloBoard.h"
 
 const TPerftGame PerftGames[] = {
-    PerftGameOf<TOthelloBoard>("othello"),
+    PerftGameOf<othello::TOthelloBoard>("othello"),
     // A move is a whole turn; every capture path of the move list counts on its own.
     PerftGameOf<checkers::TCheckersBoard>("checkers"),
 };

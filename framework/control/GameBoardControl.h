@@ -338,8 +338,15 @@ public:
     virtual void ClearBoard();
     virtual bool PlayNow();
     virtual bool CancelThinking();
-    // A move for the player, searched in the calling thread; depth 128 .. 255 means SearchDepth.
+    // A move for the player; depth 128 .. 255 means SearchDepth. The search runs on the
+    // search thread while the calling (GUI) thread waits delivering messages; anything that
+    // stops the search meanwhile (EndSuggestion, a change of the position or of the playing
+    // state, the computer taking the turn) ends the suggestion with -1. A suggestion asked for
+    // while one runs is -1 at once. The control must not be deleted while one runs.
     virtual int SuggestMove(uint8_t depth);
+    bool Suggesting() const { return suggesting_; }
+    // Abandons a running suggestion, which then answers -1; False when none runs.
+    bool EndSuggestion();
     void SetSelection(const TMovementPath& path);
     virtual int GetBoardScore();
 
@@ -488,6 +495,9 @@ protected:
     // The search whose result the control waits for (0: none); a result of any other search
     // answers a position that has since changed and is dropped.
     uint32_t awaitedJob_ = 0;
+    // SuggestMove is waiting for its search; suggestionEnded_: and its answer is void.
+    bool suggesting_ = false;
+    bool suggestionEnded_ = false;
     TMovementPath selection_;
 
 private:

@@ -118,6 +118,9 @@ bool TGameBoardControl::CanStartThinking() {
 }
 
 bool TGameBoardControl::StartThinking() {
+    // The computer's turn leaves no room for the player's suggestion, which holds the thread.
+    if (suggesting_ && playing_ && IsComputerTurn())
+        EndSuggestion();
     if (!CanStartThinking() || !solver_->Solve(*board_))
         return false;
     awaitedJob_ = solver_->Job();
@@ -128,6 +131,11 @@ bool TGameBoardControl::StopThinking(bool cancel) {
     // A result already on its way is void as well.
     if (cancel)
         awaitedJob_ = 0;
+    // A suggestion is never cut short to a worse move: whatever stops it ends it.
+    if (suggesting_) {
+        suggestionEnded_ = true;
+        cancel = true;
+    }
     if (!solver_->Busy())
         return false;
     solver_->AbortFlag = cancel ? AbortCancel : AbortPlayNow;
@@ -373,10 +381,39 @@ bool TGameBoardControl::CancelThinking() {
 }
 
 int TGameBoardControl::SuggestMove(uint8_t depth) {
-    if (IsComputerTurn() || IsGameOver())
+    if (suggesting_ || IsComputerTurn() || IsGameOver())
         return -1;
-    int d = (depth & 0x80) != 0 ? SearchDepth() : std::min<int>(depth, MaxSearchDepth);
-    return board_->FindBestMove(d, MaxMemory(), nullptr);
+    const int d = (depth & 0x80) != 0 ? SearchDepth() : std::min<int>(depth, MaxSearchDepth);
+    if (d == 0)
+        return -1;
+    // A search of the computer's that was since left behind may still be unwinding.
+    if (solver_->Busy())
+        StopThinking(true);
+    suggesting_ = true;
+    suggestionEnded_ = false;
+    return WithFinally(
+        [&] {
+            if (!solver_->Suggest(*board_, d))
+                return -1;
+            // The window stays responsive meanwhile. Once the suggestion has ended, the thread
+            // may already search for the computer.
+            const uint32_t waited = WaitPumpingMessages(solver_->IdleEvent(), INFINITE, false);
+            if (suggestionEnded_)
+                return -1;
+            if (waited != WAIT_OBJECT_0) {
+                StopThinking(true); // the program is quitting
+                return -1;
+            }
+            return solver_->TakeSuggestion();
+        },
+        [this] { suggesting_ = false; });
+}
+
+bool TGameBoardControl::EndSuggestion() {
+    if (!suggesting_)
+        return false;
+    StopThinking(true);
+    return true;
 }
 
 void TGameBoardControl::SetSelection(const TMovementPath& path) {

@@ -13,6 +13,8 @@
 #include "platform/core/Finally.h"
 #include "platform/core/Stream.h"
 
+namespace othello {
+
 namespace othello_detail {
 uint64_t HashKeyTable[HashKeyCount];
 uint64_t FlipKeys[8][256];
@@ -341,3 +343,5 @@ void TOthelloBoard::DoCapture(int pos) {
     if (OnCapture)
         OnCapture(this, pos);
 }
+
+} // namespace othello

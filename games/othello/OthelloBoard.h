@@ -9,6 +9,8 @@
 #include "framework/PositionTable.h"
 #include "games/othello/OthelloRules.h"
 
+namespace othello {
+
 class TOthelloBoard;
 
 using TOthelloPositionEvent = std::function<void(TOthelloBoard* sender, int pos)>;
@@ -266,3 +268,5 @@ inline void TOthelloBoard::PrefetchChild(const TPositionTable& table, int index)
     Placement(index, pos, flipped, key, unkeyedFlips, true);
     table.Prefetch(static_cast<int64_t>(key));
 }
+
+} // namespace othello

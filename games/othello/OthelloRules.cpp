@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+namespace othello {
+
 std::string PositionToStr(int pos) {
     return {static_cast<char>('A' + (pos & 7)), static_cast<char>('1' + (pos >> 3))};
 }
@@ -61,3 +63,5 @@ int TMoveList::IndexOf(TOthelloMove move) const {
             return i;
     return -1;
 }
+
+} // namespace othello

@@ -22,6 +22,8 @@
 
 #include "framework/Primitives.h"
 
+namespace othello {
+
 enum TPosition : uint8_t {
     A1,
     B1,
@@ -387,3 +389,5 @@ private:
     int count_ = 0;
     int capacity_ = 0;
 };
+
+} // namespace othello

@@ -1,6 +1,7 @@
 #pragma once
-// The faces of the windows and dialogs: Tahoma where it is installed, else the closest face
-// of similar width, so that the texts keep to the widths the layouts give them.
+// The faces of the windows and dialogs: Tahoma where it is installed (the system's own, else
+// the one Debian's fonts-wine carries), else the closest face of similar width, so that the
+// texts keep to the widths the layouts give them.
 #include <QFont>
 #include <QString>
 

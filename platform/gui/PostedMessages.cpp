@@ -1,5 +1,6 @@
 #include "platform/gui/PostedMessages.h"
 
+#include <atomic>
 #include <mutex>
 #include <unordered_map>
 
@@ -51,10 +52,29 @@ TWindowRegistry& Registry() {
     return poster;
 }
 
+std::atomic<int> queuedMessages{0};
+
 } // namespace
 
 TWindowMessageEvent::TWindowMessageEvent(TWindowHandle window, const TWindowMessage& message)
-    : QEvent(EventType()), Window(window), Message(message) {}
+    : QEvent(EventType()), Window(window), Message(message) {
+    queuedMessages.fetch_add(1, std::memory_order_relaxed);
+}
+
+// Qt deletes the messages of a receiver that goes, undelivered.
+TWindowMessageEvent::~TWindowMessageEvent() {
+    Taken();
+}
+
+void TWindowMessageEvent::Taken() {
+    if (queued_)
+        queuedMessages.fetch_sub(1, std::memory_order_relaxed);
+    queued_ = false;
+}
+
+int QueuedWindowMessages() {
+    return queuedMessages.load(std::memory_order_relaxed);
+}
 
 QEvent::Type TWindowMessageEvent::EventType() {
     static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
@@ -84,6 +104,7 @@ TWindowMessage* PostedMessageOf(QEvent* event, TWindowHandle current, bool* stal
     if (event->type() != TWindowMessageEvent::EventType())
         return nullptr;
     auto* posted = static_cast<TWindowMessageEvent*>(event);
+    posted->Taken();
     if (posted->Window == 0 || posted->Window != current) {
         if (stale)
             *stale = true;

@@ -12,10 +12,16 @@ class QObject;
 class TWindowMessageEvent : public QEvent {
 public:
     TWindowMessageEvent(TWindowHandle window, const TWindowMessage& message);
+    ~TWindowMessageEvent() override;
     static QEvent::Type EventType();
+    // Counts it out of the queued messages once it is delivered (or dropped).
+    void Taken();
 
     TWindowHandle Window;
     TWindowMessage Message;
+
+private:
+    bool queued_ = true;
 };
 
 // Registers target as a window (GUI thread). Posts to the handle reach target's event() as
@@ -27,6 +33,9 @@ bool IsWindowHandle(TWindowHandle window);
 
 // Queues message for the window's thread; False when the window does not exist. Any thread.
 bool PostWindowMessage(TWindowHandle window, const TWindowMessage& message);
+
+// How many posted messages wait for delivery, in every thread; tests deliver until none does.
+int QueuedWindowMessages();
 
 // For a window's event(): nullptr when event is not a posted message; otherwise the message,
 // or nullptr with *stale set when it was posted to another handle than current.

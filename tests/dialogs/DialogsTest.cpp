@@ -1,7 +1,6 @@
 // test-kind: gui
 #include <gtest/gtest.h>
 
-#include <QFontDatabase>
 #include <QFontInfo>
 #include <QImage>
 #include <QLabel>
@@ -298,9 +297,8 @@ TEST_F(DialogsTest, TextsFitTheirControls) {
     const QString shots = qEnvironmentVariable("GB_SCREENSHOTS");
     AttachVersionBlock(&ProjectVersionBlock());
     SetPhysicalMemorySource([] { return uint64_t{4} << 30; });
-    const bool tahoma = QFontDatabase::families().contains("Tahoma");
-    EXPECT_EQ(QFontInfo(TSaveQueryDialog().font()).family(),
-              tahoma ? "Tahoma" : "DejaVu Sans Condensed");
+    // The system's Tahoma, else the one of Debian's fonts-wine that setup installs.
+    EXPECT_EQ(QFontInfo(TSaveQueryDialog().font()).family(), "Tahoma");
     for (const char* title : {"Flipstone", "Hopstone"}) {
         UseProgram(title);
         std::vector<std::unique_ptr<QDialog>> dialogs;

@@ -1,14 +1,16 @@
 // test-kind: gui
 #include <gtest/gtest.h>
 
+#include <QBrush>
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <vector>
 
 #include "apps/othello/MainForm.h"
 #include "platform/gui/Application.h"
+#include "tests/shell/support/gui/WindowTesting.h"
 
 namespace {
 
@@ -56,19 +58,18 @@ struct FakeHistory : IHistorySource {
 
 struct Window {
     TMainForm form;
-    QTreeWidget* list = form.findChild<QTreeWidget*>("History");
+    QTreeView* list = form.findChild<QTreeView*>("History");
 
     // Each row as "number|cell 1|cell 2".
     QStringList Rows() const {
         QStringList rows;
-        for (int i = 0; i < list->topLevelItemCount(); ++i) {
-            const QTreeWidgetItem* row = list->topLevelItem(i);
-            rows << row->text(0) + "|" + row->text(1) + "|" + row->text(2);
-        }
+        for (int i = 0; i < list->model()->rowCount(); ++i)
+            rows << RowTexts(*list, i).join("|");
         return rows;
     }
+    QModelIndex Cell(int row, int column) const { return list->model()->index(row, column); }
     bool Grey(int row, int column) const {
-        return list->topLevelItem(row)->foreground(column).color() ==
+        return qvariant_cast<QBrush>(Cell(row, column).data(Qt::ForegroundRole)).color() ==
                list->palette().color(QPalette::Disabled, QPalette::Text);
     }
     QString Label(const char* name) const { return form.findChild<QLabel*>(name)->text(); }
@@ -85,7 +86,7 @@ TEST(MainFormDisplay, HistoryRowsWithTimesAndAMoveInProgress) {
     EXPECT_EQ(w.Rows(), (QStringList{"1|F5  (00:01)|D6  (00:02)", "2|C3  (00:03)|"}));
     EXPECT_EQ(w.Label("Time1"), "1:02:03");
     EXPECT_EQ(w.Label("Time2"), "0:01:01");
-    EXPECT_FALSE(w.list->topLevelItem(0)->font(1).bold());
+    EXPECT_FALSE(qvariant_cast<QFont>(w.Cell(0, 1).data(Qt::FontRole)).bold());
 
     w.form.Action("HistoryShowTimes")->trigger();
     w.form.UpdateHistory(game);
@@ -132,15 +133,13 @@ TEST(MainFormDisplay, GameThatWhiteBeginsSwapsTheColumnsAndBack) {
     game.moves = {"C4", "E3"};
     game.current = 2;
     w.form.UpdateHistory(game);
-    QTreeWidgetItem* header = w.list->headerItem();
-    EXPECT_EQ(QStringList({header->text(0), header->text(1), header->text(2)}),
-              (QStringList{"Turn", "White", "Black"}));
+    EXPECT_EQ(ColumnCaptions(*w.list), (QStringList{"Turn", "White", "Black"}));
     EXPECT_EQ(w.Rows(), (QStringList{"1|C4|E3"}));
     EXPECT_EQ(w.Label("Time1"), "0:01:01"); // White's total
 
     FakeHistory next;
     w.form.UpdateHistory(next);
-    EXPECT_EQ(QStringList({header->text(1), header->text(2)}), (QStringList{"Black", "White"}));
+    EXPECT_EQ(ColumnCaptions(*w.list), (QStringList{"Turn", "Black", "White"}));
 }
 
 TEST(MainFormDisplay, ClockTickShowsTheTurnAndTheRunningTotal) {

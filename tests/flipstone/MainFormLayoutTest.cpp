@@ -6,7 +6,7 @@
 #include <QMenuBar>
 #include <QToolBar>
 #include <QToolButton>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <algorithm>
 
 #include "apps/othello/HelpAddresses.h"
@@ -89,12 +89,9 @@ TEST(MainFormLayout, ShortcutsIncludingSecondaryOnes) {
 
 TEST(MainFormLayout, HistoryListColumnsAndPanels) {
     TMainForm form;
-    auto* history = form.findChild<QTreeWidget*>("History");
+    auto* history = form.findChild<QTreeView*>("History");
     ASSERT_NE(history, nullptr);
-    QTreeWidgetItem* header = history->headerItem();
-    EXPECT_EQ(header->text(0), "Turn");
-    EXPECT_EQ(header->text(1), "Black");
-    EXPECT_EQ(header->text(2), "White");
+    EXPECT_EQ(ColumnCaptions(*history), (QStringList{"Turn", "Black", "White"}));
     EXPECT_EQ(history->columnWidth(0), 42);
     EXPECT_EQ(history->columnWidth(1), 80);
     EXPECT_EQ(history->columnWidth(2), 80);
@@ -102,6 +99,32 @@ TEST(MainFormLayout, HistoryListColumnsAndPanels) {
     EXPECT_TRUE(form.findChild<QWidget*>("SetupCommands")->isHidden());
     EXPECT_TRUE(form.findChild<QWidget*>("BoardSetupBar")->isHidden());
     EXPECT_TRUE(form.findChild<QWidget*>("TurnIcon")->isHidden());
+}
+
+// Left to right "No Move", the thinking picture, pause and resume at one place, the clock
+// against the right edge; each keeps its place whichever of the others show. "No Move" shows
+// only while a human must pass, the thinking picture only while the computer thinks: they
+// share the room left of the buttons.
+TEST(MainFormLayout, ClockPanelWidgetsKeepTheirPlacesWhicheverOfThemShow) {
+    TMainForm form;
+    form.show();
+    auto widget = [&](const char* name) { return form.findChild<QWidget*>(name); };
+    ASSERT_EQ(widget("TimePanel")->width(), 151);
+    const int middle = widget("TimePanel")->height() / 2;
+    for (int shown = 0; shown < 16; ++shown) {
+        widget("btnNoMove")->setVisible(shown & 1);
+        widget("ThinkIcon")->setVisible(shown & 2);
+        widget("btnPause")->setVisible(shown & 4);
+        widget("btnResume")->setVisible(shown & 8);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        EXPECT_EQ(widget("btnNoMove")->geometry(), QRect(8, middle - 25 / 2, 73, 25)) << shown;
+        EXPECT_EQ(widget("ThinkIcon")->geometry(), QRect(47, middle - 33 / 2, 34, 33)) << shown;
+        for (const char* button : {"btnPause", "btnResume"})
+            EXPECT_EQ(widget(button)->geometry(), QRect(81, middle - 22 / 2, 23, 22))
+                << button << " " << shown;
+        EXPECT_EQ(widget("ElapsedTime")->x(), 151 - 47) << shown;
+        EXPECT_EQ(widget("ElapsedTime")->width(), 47) << shown;
+    }
 }
 
 TEST(MainFormLayout, HidingToolbarAndHistoryShrinksTheWindow) {
@@ -186,10 +209,12 @@ TEST(MainFormLayout, SetupBarShowsItsPicturesAtFullSize) {
                 bottom = std::max(bottom, y);
             }
     EXPECT_GE(bottom - top + 1, 26);
-    // Picture and caption side by side within the button's fixed width, nothing elided.
+    // The layout's sizes, in which Tahoma's captions fit beside their pictures uncut.
+    EXPECT_EQ(form.findChild<QToolBar*>("BoardSetupBar")->width(), 141);
     for (const char* name :
          {"btnClearBoard", "btnBlackPiece", "btnWhitePiece", "btnBlackTurn", "btnWhiteTurn"}) {
-        const QToolButton* button = form.findChild<QToolButton*>(name);
-        EXPECT_LE(button->sizeHint().width(), button->width()) << name;
+        QToolButton* button = form.findChild<QToolButton*>(name);
+        EXPECT_EQ(button->size(), QSize(131, 46)) << name;
+        EXPECT_TRUE(DrawnWhole(*button)) << name;
     }
 }

@@ -16,6 +16,8 @@
 #include "platform/gui/Application.h"
 #include "tests/shell/support/gui/WindowFixture.h"
 
+using namespace othello;
+
 namespace {
 
 const bool named = NameProgramUnderTest("Flipstone");

@@ -16,7 +16,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QWindow>
 #include <cerrno>
 #include <cstring>
@@ -27,12 +27,16 @@
 
 #include "apps/othello/MainForm.h"
 #include "apps/settings/SettingsTable.h"
+#include "framework/PositionTable.h"
+#include "platform/core/TickSource.h"
 #include "platform/gui/Application.h"
 #include "platform/gui/MemoryStatus.h"
 #include "tests/shell/support/gui/WindowFixture.h"
 #include "tests/support/FifoWatch.h"
 
 #include <sys/stat.h>
+
+using namespace othello;
 
 namespace {
 
@@ -338,8 +342,8 @@ TEST_F(MainWindow, ActionsFollowTheStateOfTheGame) {
     Trigger("ControlResume");
 
     Click(D3);
-    auto* list = form->findChild<QTreeWidget*>("History");
-    list->setCurrentItem(list->topLevelItem(0));
+    auto* list = form->findChild<QTreeView*>("History");
+    list->setCurrentIndex(list->model()->index(0, 0));
     check("a row selected",
           {{"HistoryMoveToBlack", true}, {"HistoryMoveToWhite", false}, {"HistoryCopy", true}});
     Trigger("HistoryMoveToBlack");
@@ -413,6 +417,46 @@ TEST_F(MainWindow, SuggestionIsShownAsTheSelectionAndPlayedOrDroppedByKey) {
     EXPECT_EQ(Game().GetTurn(), plFirst);
 }
 
+// A suggestion at a custom depth runs for seconds; the window answers meanwhile and Esc ends
+// it. Otherwise it selects the move that the board's own search of the position chooses.
+TEST_F(MainWindow, ASuggestionIsTheBoardsSearchAndEscEndsItWhileItRuns) {
+    ShowForTwoHumans();
+    Click(D3);
+    SetTickSource([] { return 0u; }); // equally scored moves: the first one found
+    TPositionTable& table = Game().GetBoard().GetPositionTable();
+    std::unique_ptr<TGameBoard> copy = Game().Board().Create();
+    copy->Assign(Game().Board());
+    table.SetCount(1);
+    const int searched = copy->FindBestMove(7, Game().MaxMemory(), nullptr);
+    Game().SetSearchDepth(7);
+    table.SetCount(1);
+    Trigger("ComputerSuggest");
+    const TMovementPath suggested = Game().Selection();
+    Game().SelectMoveIndex(searched);
+    EXPECT_EQ(Game().Selection(), suggested);
+    SetTickSource(nullptr);
+    Game().ClearSelection();
+    DeliverPostedMessages();
+
+    const std::string shown = Game().BoardAsText();
+    Game().SetSearchDepth(14);
+    bool answered = false;
+    QTimer::singleShot(20, form.get(), [&] {
+        answered = true;
+        QTest::keyClick(form.get(), Qt::Key_Escape);
+    });
+    emit Application().Idle();
+    Act("ComputerSuggest")->trigger();
+    EXPECT_TRUE(answered);
+    EXPECT_TRUE(Game().Selection().empty());
+    DeliverPostedMessages();
+    EXPECT_TRUE(Child("SuggestionCommands")->isHidden());
+    EXPECT_EQ(Text("State"), "White player's turn...");
+    EXPECT_EQ(Game().BoardAsText(), shown);
+    EXPECT_EQ(Rows().size(), 1);
+    EXPECT_TRUE(Game().Playing());
+}
+
 TEST_F(MainWindow, BoardSetupAppliedWithWhiteFirstOrReverted) {
     ShowForTwoHumans();
     Click(D3);
@@ -453,8 +497,8 @@ TEST_F(MainWindow, BoardSetupAppliedWithWhiteFirstOrReverted) {
     EXPECT_FALSE(Enabled("HistoryBackward"));
     EXPECT_FALSE(Child("HistoryPanel")->isHidden());
     Click(E3);
-    auto* list = form->findChild<QTreeWidget*>("History");
-    EXPECT_EQ(list->headerItem()->text(1), "White");
+    auto* list = form->findChild<QTreeView*>("History");
+    EXPECT_EQ(ColumnCaptions(*list)[1], "White");
     EXPECT_EQ(Rows(), (QStringList{"E3|"}));
 
     // Clear Board presses Black Plays First again.

@@ -379,28 +379,18 @@ TEST_F(GameHistoryTest, LookupsAnswerAsWalkingTheRecordsDoes) {
     const TWalkedNumbering walked{history};
     for (TPlayer initial : {plSecond, plFirst, plNobody}) {
         history.InitialBoard().SetTurn(initial);
-        uint64_t revision = history.Revision();
-        int kept = 0; // records known to stand as at revision
         for (int step = 0; step < 300; ++step) {
             const int action = static_cast<int>(random() % 10);
             if (action == 0 && history.Count() > 0) {
                 // Back somewhere, then a new move there.
                 history.SetCurrent(static_cast<int>(random() % history.Count()));
-                kept = std::min(kept, history.Current());
             } else if (action == 1) {
                 TMemoryStream stream;
                 history.SaveToStream(stream);
                 stream.SetPosition(0);
                 history.LoadFromStream(stream);
-                kept = 0;
             }
             history.AddMove(Record(step, random() % 3 != 0, static_cast<uint32_t>(random())));
-            EXPECT_GE(history.FirstRecordAddedAfter(revision), kept);
-            EXPECT_EQ(history.FirstRecordAddedAfter(history.Revision()), history.Count());
-            if (step % 7 == 0) {
-                revision = history.Revision();
-                kept = history.Count();
-            }
             const int moves = history.Count() + 2;
             for (TPlayer player : {plFirst, plSecond}) {
                 for (int n = -1; n <= moves; ++n) {
@@ -417,4 +407,60 @@ TEST_F(GameHistoryTest, LookupsAnswerAsWalkingTheRecordsDoes) {
     }
     const TGameHistoryRec stranger;
     EXPECT_EQ(history.IndexOf(&stranger), -1);
+}
+
+// A stream that counts what its reader asks of it, as a file would have to answer.
+class TCountingStream final : public TStream {
+public:
+    explicit TCountingStream(TStream& source) : source_(source) {}
+    int64_t Read(void* buffer, int64_t count) override {
+        ++reads;
+        return source_.Read(buffer, count);
+    }
+    void Write(const void* buffer, int64_t count) override { source_.Write(buffer, count); }
+    int64_t Seek(int64_t offset, TSeekOrigin origin) override {
+        return source_.Seek(offset, origin);
+    }
+    int64_t Size() const override {
+        ++sizes;
+        return source_.Size();
+    }
+    int64_t Position() const override { return source_.Position(); }
+    int reads = 0;
+    mutable int sizes = 0;
+
+private:
+    TStream& source_;
+};
+
+// A long game is read from its stream in blocks, not field by field, and the stream's size is
+// asked for once, not per record (each a seek to the end of a file and back); the stream then
+// stands right after the history.
+TEST_F(GameHistoryTest, ALongGameIsReadInBlocks) {
+    constexpr int count = 20000;
+    for (int i = 0; i < count; ++i)
+        history.AddMove(Record(i, i % 3 != 0, static_cast<uint32_t>(i), {i % 64, (i + 9) % 64}));
+    history.SetCurrent(count / 2);
+    TMemoryStream saved;
+    history.SaveToStream(saved);
+    const int64_t size = saved.Size();
+    saved.WriteU8(0x5A);
+    saved.SetPosition(0);
+
+    TGameHistory loaded(GameBoardClassOf<TSampleBoard>());
+    TCountingStream stream(saved);
+    loaded.LoadFromStream(stream);
+    EXPECT_LE(stream.sizes, 2);
+    EXPECT_LE(stream.reads, size / 4096 + 4);
+    EXPECT_EQ(saved.Position(), size);
+    ASSERT_EQ(loaded.Count(), count);
+    EXPECT_EQ(loaded.Current(), count / 2);
+    for (int i : {0, 1, count / 2, count - 1}) {
+        EXPECT_EQ(loaded[i].Path, history[i].Path);
+        EXPECT_EQ(loaded[i].Time, history[i].Time);
+        EXPECT_EQ(loaded[i].TurnEnded, history[i].TurnEnded);
+        EXPECT_EQ(loaded[i].Position.Bytes(), history[i].Position.Bytes());
+        EXPECT_EQ(loaded.IndexOf(&loaded[i]), i);
+        EXPECT_EQ(loaded.IndexOf(&history[i]), -1);
+    }
 }

@@ -105,6 +105,29 @@ TEST_F(GameSolverTest, FailingSearchGivesFailureWithoutAbort) {
     EXPECT_GE(sink.Posts().back().Message.WParam, 0);
 }
 
+// The player's suggestion: posted to nobody, handed back once idle; an abandon leaves no
+// move and no error, a failure of the search its error.
+TEST_F(GameSolverTest, SuggestionPostsNothingAndHandsItsResultBack) {
+    solver->Depth = MaxSearchDepth; // the suggestion's own depth counts, not this one
+    ASSERT_TRUE(solver->Suggest(board, 4));
+    EXPECT_TRUE(solver->WaitForIdle());
+    const int index = solver->TakeSuggestion();
+    EXPECT_GE(index, 0);
+    EXPECT_LT(index, 3);
+    EXPECT_EQ(solver->TakeSuggestion(), -1); // taken once
+
+    ASSERT_TRUE(solver->Suggest(board, MaxSearchDepth));
+    solver->AbortFlag = AbortCancel;
+    EXPECT_TRUE(solver->WaitForIdle());
+    EXPECT_EQ(solver->TakeSuggestion(), -1);
+
+    board.FailEvaluate = true;
+    ASSERT_TRUE(solver->Suggest(board, 3));
+    EXPECT_TRUE(solver->WaitForIdle());
+    EXPECT_ANY_THROW(solver->TakeSuggestion());
+    EXPECT_TRUE(sink.Posts().empty());
+}
+
 TEST_F(GameSolverTest, WithoutWindowTheSearchRunsSilently) {
     solver->SetNotifyWindow(0);
     solver->Depth = 4;

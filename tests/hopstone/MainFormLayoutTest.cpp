@@ -5,8 +5,9 @@
 
 #include <QMenu>
 #include <QMenuBar>
+#include <QToolBar>
 #include <QToolButton>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include "apps/checkers/MainForm.h"
 #include "platform/gui/Application.h"
@@ -45,13 +46,33 @@ TEST(HopstoneLayout, MenusHoldTheirCommandsInOrder) {
 
 TEST(HopstoneLayout, HistoryColumnsNameRedFirst) {
     TMainForm form;
-    auto* history = form.findChild<QTreeWidget*>("History");
-    QTreeWidgetItem* header = history->headerItem();
-    EXPECT_EQ(QStringList({header->text(0), header->text(1), header->text(2)}),
-              (QStringList{"Turn", "Red", "White"}));
+    auto* history = form.findChild<QTreeView*>("History");
+    EXPECT_EQ(ColumnCaptions(*history), (QStringList{"Turn", "Red", "White"}));
     EXPECT_EQ(history->columnWidth(0), 42);
     EXPECT_EQ(history->columnWidth(1), 100);
     EXPECT_EQ(history->columnWidth(2), 100);
+}
+
+// The thinking picture shows only while the computer thinks, and one of the pause and resume
+// buttons at a time: the others keep their places all the same.
+TEST(HopstoneLayout, ClockPanelWidgetsKeepTheirPlacesWhicheverOfThemShow) {
+    TMainForm form;
+    form.show();
+    auto widget = [&](const char* name) { return form.findChild<QWidget*>(name); };
+    ASSERT_EQ(widget("TimePanel")->width(), 111);
+    const int middle = widget("TimePanel")->height() / 2;
+    for (int shown = 0; shown < 8; ++shown) {
+        widget("ThinkIcon")->setVisible(shown & 1);
+        widget("btnPause")->setVisible(shown & 2);
+        widget("btnResume")->setVisible(shown & 4);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        EXPECT_EQ(widget("ThinkIcon")->geometry(), QRect(0, middle - 33 / 2, 34, 33)) << shown;
+        for (const char* button : {"btnPause", "btnResume"})
+            EXPECT_EQ(widget(button)->geometry(), QRect(38, middle - 22 / 2, 23, 22))
+                << button << " " << shown;
+        EXPECT_EQ(widget("ElapsedTime")->x(), 111 - 47) << shown;
+        EXPECT_EQ(widget("ElapsedTime")->width(), 47) << shown;
+    }
 }
 
 TEST(HopstoneLayout, BoardSizesTickTheirEntryAndOtherSizesNone) {
@@ -166,6 +187,18 @@ TEST(HopstoneLayout, ShowCoordinatesPutsTheNumbersTopLeftAndHidesThem) {
     form.Action("ViewCoordinates")->trigger();
     EXPECT_EQ(game.CoordinatesDisplay(), slNone);
     EXPECT_EQ(game.grab().toImage(), plain);
+}
+
+TEST(HopstoneLayout, SetupBarHasTheLayoutsSizesAndWholeCaptions) {
+    TMainForm form;
+    auto* bar = form.findChild<QToolBar*>("BoardSetupBar");
+    EXPECT_EQ(bar->width(), 150);
+    for (const char* name : {"btnClearBoard", "btnBlackSimple", "btnBlackKing", "btnWhiteSimple",
+                             "btnWhiteKing", "btnBlackTurn", "btnWhiteTurn"}) {
+        QToolButton* button = form.findChild<QToolButton*>(name);
+        EXPECT_EQ(button->size(), QSize(140, 46)) << name;
+        EXPECT_TRUE(DrawnWhole(*button)) << name;
+    }
 }
 
 TEST(HopstoneLayout, AtMostOnePieceButtonIsDown) {

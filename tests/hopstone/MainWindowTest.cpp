@@ -69,10 +69,10 @@ struct HopstoneWindow : TWindowFixture<TMainForm> {
         return QToolTip::isVisible() ? QToolTip::text() : QString();
     }
     QStringList Cells() {
-        auto* list = form->findChild<QTreeWidget*>("History");
+        auto* list = form->findChild<QTreeView*>("History");
         QStringList cells;
-        for (int i = 0; i < list->topLevelItemCount(); ++i)
-            cells << list->topLevelItem(i)->text(1) << list->topLevelItem(i)->text(2);
+        for (int i = 0; i < list->model()->rowCount(); ++i)
+            cells << RowTexts(*list, i).mid(1);
         return cells;
     }
 };
@@ -123,6 +123,25 @@ TEST_F(HopstoneWindow, FirstRunUsesTheDefaultsAndTheFirstCloseWritesAllEighteenV
     EXPECT_EQ(stored.allKeys().size(), 18);
     for (int i = 0; i < names.size(); ++i)
         EXPECT_EQ(stored.value(names[i]).toLongLong(), values[i]) << names[i].toStdString();
+}
+
+// A window manager frames the window after it is created; a window that changed size then
+// would be placed by its client area, a frame's height above the stored place.
+TEST_F(HopstoneWindow, AStoredBoardSizeGivesTheWindowItsSizeBeforeItIsFirstShown) {
+    for (const int squareSize : {45, 50}) {
+        settingsFile = UseFreshSettingsFolder(title);
+        Store(QString("Window%20Left=30\nWindow%20Top=20\nBoard%20Square%20Size=%1\n")
+                  .arg(squareSize));
+        Create();
+        ASSERT_EQ(Game().SquareSize(), squareSize);
+        const QSize created = form->size();
+        form->show();
+        DeliverPostedMessages();
+        EXPECT_EQ(form->size(), created) << squareSize;
+        EXPECT_EQ(Child("GameHost")->width(), Game().width() + 1) << squareSize;
+        EXPECT_EQ(form->pos(), QPoint(30, 20));
+        form.reset();
+    }
 }
 
 TEST_F(HopstoneWindow, StoredInvertedSquaresStartWithBlackNumbersOnceShown) {

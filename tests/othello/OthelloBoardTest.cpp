@@ -9,6 +9,9 @@
 #include "platform/core/Stream.h"
 #include "tests/othello/support/Diagram.h"
 
+using namespace othello;
+using namespace othello::test;
+
 namespace {
 
 std::vector<uint8_t> ImageOf(TOthelloBoard& board) {

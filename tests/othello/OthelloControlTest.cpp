@@ -11,6 +11,9 @@
 #include "tests/othello/support/Diagram.h"
 #include "tests/othello/support/gui/OthelloTesting.h"
 
+using namespace othello;
+using namespace othello::test;
+
 namespace {
 
 // White must pass: its one disc on C1 has no line to close; Black plays D1 next.

@@ -9,6 +9,9 @@
 
 #include "tests/othello/support/gui/OthelloTesting.h"
 
+using namespace othello;
+using namespace othello::test;
+
 namespace {
 
 class OthelloMouse : public ::testing::Test {

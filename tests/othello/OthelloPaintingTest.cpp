@@ -11,6 +11,9 @@
 #include "tests/othello/support/gui/OthelloTesting.h"
 #include "tools/pictures/ResourceNames.h"
 
+using namespace othello;
+using namespace othello::test;
+
 namespace {
 
 // Black on A1, White on H1; the rest a game's opening.

@@ -3,6 +3,8 @@
 #include "bench/perft/PerftCount.h"
 #include "games/othello/OthelloBoard.h"
 
+using namespace othello;
+
 // Through the framework's interface only, as the search walks the tree. A pass is a ply and a
 // finished game ends its paths.
 TEST(OthelloPerft, StartPositionToDepth8) {

@@ -4,6 +4,8 @@
 
 #include "games/othello/OthelloRules.h"
 
+using namespace othello;
+
 namespace {
 
 uint64_t Bits(std::initializer_list<int> positions) {

@@ -3,6 +3,7 @@
 #include "games/othello/OthelloBoard.h"
 #include "tests/framework/support/SearchSignature.h"
 
+namespace othello {
 namespace {
 
 constexpr uint32_t MB = SignatureMB;
@@ -29,3 +30,4 @@ TEST(OthelloSearchSignature, SearchesAsFirstBuilt) {
 }
 
 } // namespace
+} // namespace othello

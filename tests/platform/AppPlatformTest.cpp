@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMoveEvent>
 #include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -27,6 +28,7 @@
 #include "platform/gui/MemoryStatus.h"
 #include "platform/gui/SettingsStore.h"
 #include "platform/gui/VersionBlock.h"
+#include "platform/gui/WindowPlace.h"
 
 namespace {
 
@@ -283,6 +285,34 @@ TEST_F(AppPlatformTest, FullScreenCoversTheMonitorPassesKeysOnAndPutsTheWidgetBa
     EXPECT_EQ(changes, 0); // the board's own window was the main window's all along
     EXPECT_EQ(Application().ActiveForm(), &main);
     QObject::disconnect(connection);
+}
+
+// Until the window manager has framed the window, the toolkit reports the client area's corner
+// as the window's; the place written on closing then must still be the one applied, and the
+// frame goes there once it is known.
+TEST_F(AppPlatformTest, WindowPlaceKeepsTheAppliedCornerUntilTheFrameIsKnown) {
+    QWidget window;
+    window.resize(200, 100);
+    TWindowPlace place(&window);
+    bool frameKnown = false;
+    place.FrameKnown = [&](const QWidget&) { return frameKnown; };
+    place.Apply({396, 270});
+    window.show();
+    // The client area stood there, one pixel of border and a 20-pixel title inside the frame.
+    window.move(397, 290);
+    EXPECT_EQ(place.Read(), QPoint(396, 270));
+
+    frameKnown = true;
+    QMoveEvent framed(window.pos(), window.pos());
+    QCoreApplication::sendEvent(&window, &framed);
+    EXPECT_EQ(window.pos(), QPoint(396, 270));
+    EXPECT_EQ(place.Read(), QPoint(396, 270));
+    // Dragged by its title bar once framed: that is the place now.
+    window.move(500, 300);
+    EXPECT_EQ(place.Read(), QPoint(500, 300));
+    place.Apply({10, 20});
+    EXPECT_EQ(window.pos(), QPoint(10, 20));
+    EXPECT_EQ(place.Read(), QPoint(10, 20));
 }
 
 // Typed slowly, a path goes through the completion list, which gives the focus back to the

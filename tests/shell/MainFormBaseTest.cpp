@@ -1,4 +1,4 @@
-// test-kind: gui
+// test-kind: gui threaded
 // The shared main window over the test grid game, with a profile of its own: what the
 // profile and the program's operations decide is what the window shows and does.
 #include <gtest/gtest.h>
@@ -13,15 +13,18 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
-#include <QTreeWidget>
+#include <QTreeView>
+#include <fstream>
 #include <memory>
 
 #include "apps/dialogs/GameFinishDialog.h"
 #include "apps/shell/MainFormBase.h"
+#include "framework/GameFile.h"
 #include "platform/gui/Application.h"
 #include "tests/framework/support/gui/GridControl.h"
 #include "tests/shell/support/gui/WindowTesting.h"
@@ -87,6 +90,7 @@ struct TGridSettings : TSharedSettings {
 // Records the depth a suggestion asks for, and names each recorded move.
 class TSuggestingGrid : public TGridControl {
 public:
+    using TGridControl::GetGameBoardClass;
     using TGridControl::TGridControl;
     std::string GetMoveText(TPlayer player, int moveNo) override {
         ++moveTexts;
@@ -95,9 +99,11 @@ public:
     int moveTexts = 0;
     int SuggestMove(uint8_t depth) override {
         suggestedDepth = depth;
-        return 0;
+        return searchDepth != 0 ? TGridControl::SuggestMove(searchDepth) : 0;
     }
     int suggestedDepth = -1;
+    // Not 0: the suggestion searches for real, this deep.
+    uint8_t searchDepth = 0;
 };
 
 class TGridForm : public TMainFormBase {
@@ -152,10 +158,8 @@ TEST_F(ShellWindow, TheProfileNamesPlayersSizesAndFiles) {
     form->UpdateStateText(false, plNobody, plSecond);
     EXPECT_EQ(Child<QLabel>("State")->text(), "Blue player's turn...");
 
-    auto* history = Child<QTreeWidget>("History");
-    QTreeWidgetItem* header = history->headerItem();
-    EXPECT_EQ(QStringList({header->text(0), header->text(1), header->text(2)}),
-              QStringList({"Turn", "Blue", "White"}));
+    auto* history = Child<QTreeView>("History");
+    EXPECT_EQ(ColumnCaptions(*history), QStringList({"Turn", "Blue", "White"}));
     EXPECT_EQ(history->columnWidth(1), 90);
     EXPECT_EQ(history->columnWidth(2), 95);
     EXPECT_EQ(Child("HistoryPanel")->width(), 240);
@@ -280,6 +284,64 @@ TEST_F(ShellWindow, SuggestionSearchesAtTheProfilesDepthAndSelectsTheMove) {
     EXPECT_EQ(form->selected, std::vector<int>{0});
 }
 
+// The window answers while the suggestion searches: a close, Esc or New ends it, and nothing
+// is selected. Only what the command itself does changes the game.
+TEST_F(ShellWindow, ACloseEscOrNewEndsARunningSuggestionWithNothingSelected) {
+    const struct {
+        const char* name;
+        const char* answer; // to the save query
+        bool close;         // else New
+        bool gameKept;
+        bool windowKept;
+    } cases[] = {
+        {"Esc", nullptr, false, true, true},
+        {"New, the save query cancelled", "btnCancel", false, true, true},
+        {"New", "btnNo", false, false, true},
+        {"close, the save query cancelled", "btnCancel", true, true, true},
+        {"close", "btnNo", true, true, false},
+    };
+    for (const auto& c : cases) {
+        form = std::make_unique<TGridForm>();
+        Show();
+        const TGridMove move = form->grid->Grid().Moves()[0];
+        form->grid->SetSelection({move.From, move.To});
+        ASSERT_TRUE(form->grid->PlaySelection());
+        DeliverPostedMessages();
+        const std::string shown = form->grid->BoardAsText();
+        form->grid->searchDepth = 13; // seconds of search
+
+        bool answered = false;
+        QTimer timer;
+        timer.setSingleShot(true);
+        QObject::connect(&timer, &QTimer::timeout, [&] {
+            answered = true;
+            form->UpdateActions();
+            EXPECT_FALSE(form->Action("ComputerSuggest")->isEnabled()) << c.name;
+            if (!c.answer)
+                QTest::keyClick(form.get(), Qt::Key_Escape);
+            else {
+                PressInNextDialog(c.answer);
+                if (c.close)
+                    form->close();
+                else
+                    form->Action("GameNew")->trigger();
+            }
+        });
+        timer.start(20);
+        form->UpdateActions();
+        form->Action("ComputerSuggest")->trigger();
+        EXPECT_TRUE(answered) << c.name;
+        EXPECT_EQ(form->selected, std::vector<int>{-1}) << c.name;
+        EXPECT_FALSE(form->grid->Suggesting()) << c.name;
+        EXPECT_FALSE(form->grid->Solver().Busy()) << c.name;
+        DeliverPostedMessages();
+        EXPECT_EQ(form->grid->BoardAsText() == shown, c.gameKept) << c.name;
+        EXPECT_EQ(form->grid->GameHistory().Count() == 1, c.gameKept) << c.name;
+        EXPECT_EQ(form->isVisible(), c.windowKept) << c.name;
+        EXPECT_TRUE(form->grid->Selection().empty()) << c.name;
+    }
+}
+
 TEST_F(ShellWindow, RecordAndHistoryCellsFollowTheProfile) {
     // The grid game's moves as the record and the list show them.
     Show();
@@ -287,9 +349,9 @@ TEST_F(ShellWindow, RecordAndHistoryCellsFollowTheProfile) {
     form->grid->SetSelection({move.From, move.To});
     ASSERT_TRUE(form->grid->PlaySelection());
     DeliverPostedMessages();
-    auto* history = Child<QTreeWidget>("History");
-    ASSERT_EQ(history->topLevelItemCount(), 1);
-    EXPECT_EQ(history->topLevelItem(0)->text(1), "(00:00) m1");
+    auto* history = Child<QTreeView>("History");
+    ASSERT_EQ(history->model()->rowCount(), 1);
+    EXPECT_EQ(RowTexts(*history, 0)[1], "(00:00) m1");
     form->UpdateActions();
     form->Action("HistoryCopy")->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "GRID: m1");
@@ -349,9 +411,9 @@ TEST_F(ShellWindow, FileDialogsStartInTheLastGamesFolderWithTheNameSelected) {
     EXPECT_EQ(seen[2].typed, typed);
 }
 
-// A change of the history rewrites only the rows it changed: in a long game a new move, a
-// move taken back or a jump asks for a few move texts, not for every move of the game.
-TEST_F(ShellWindow, AHistoryChangeRewritesOnlyTheRowsItChanges) {
+// The list asks the game for the rows on the screen: in a long game a new move, a move taken
+// back or a jump asks for a few move texts besides theirs, not for every move of the game.
+TEST_F(ShellWindow, AHistoryChangeAsksForTheRowsOnTheScreenOnly) {
     Show();
     TGameHistory& history = form->grid->GameHistory();
     const auto addMove = [&](uint32_t time) {
@@ -364,16 +426,20 @@ TEST_F(ShellWindow, AHistoryChangeRewritesOnlyTheRowsItChanges) {
     };
     for (int i = 0; i < 400; ++i)
         addMove(1000u * static_cast<uint32_t>(i % 7));
-    auto* list = Child<QTreeWidget>("History");
+    auto* list = Child<QTreeView>("History");
+    const int onScreen = list->viewport()->height() / list->sizeHintForRow(0) + 2;
+    ASSERT_LT(onScreen, 100);
     // Each row's texts, with a + for a cell in the list's colour and a - for a grey one.
     const auto rows = [&] {
         QStringList result;
         const QColor normal = list->palette().color(QPalette::Active, QPalette::Text);
-        for (int i = 0; i < list->topLevelItemCount(); ++i) {
-            const QTreeWidgetItem* row = list->topLevelItem(i);
+        for (int i = 0; i < list->model()->rowCount(); ++i) {
             QString line;
-            for (int column = 0; column < 3; ++column)
-                line += row->text(column) + (row->foreground(column).color() == normal ? "+" : "-");
+            for (int column = 0; column < 3; ++column) {
+                const QModelIndex cell = list->model()->index(i, column);
+                const QColor colour = qvariant_cast<QBrush>(cell.data(Qt::ForegroundRole)).color();
+                line += cell.data().toString() + (colour == normal ? "+" : "-");
+            }
             result << line;
         }
         return result;
@@ -393,7 +459,7 @@ TEST_F(ShellWindow, AHistoryChangeRewritesOnlyTheRowsItChanges) {
         form->grid->moveTexts = 0;
         change();
         DeliverPostedMessages();
-        EXPECT_LE(form->grid->moveTexts, 12) << history.Current();
+        EXPECT_LE(form->grid->moveTexts, 12 + 2 * onScreen) << history.Current();
         const QStringList shown = rows();
         const QStringList expected = afresh();
         EXPECT_EQ(shown.size(), expected.size()) << history.Current();
@@ -404,6 +470,89 @@ TEST_F(ShellWindow, AHistoryChangeRewritesOnlyTheRowsItChanges) {
                 break;
             }
     }
+}
+
+// A long game opens whole, its list asking the game for a few rows rather than holding one
+// item per move: the rows follow the history, the current move is scrolled to, and a row far
+// down can be moved to. A long file cut off inside its records is refused, and the game shown
+// before stays.
+TEST_F(ShellWindow, ALongGameOpensWholeAndACutOneLeavesTheGameShown) {
+    Show();
+    QTemporaryDir dir;
+    const auto gameFile = [&](int records, int current) {
+        TGameHistory game(form->grid->GetGameBoardClass());
+        for (int i = 0; i < records; ++i) {
+            auto record = std::make_unique<TGameHistoryRec>();
+            record->Assign(game.InitialBoard());
+            record->SetPath({1, 2});
+            record->Time = 1000;
+            record->TurnEnded = true;
+            game.AddMove(std::move(record));
+        }
+        game.SetCurrent(current);
+        TMemoryStream stream;
+        SaveGameFile(stream, "Grid Test", form->grid->Behaviour().GameFileCharWidth, game);
+        return std::string(reinterpret_cast<const char*>(stream.Memory()),
+                           static_cast<size_t>(stream.Size()));
+    };
+    const auto write = [&](const QString& name, const std::string& bytes) {
+        std::ofstream(dir.filePath(name).toStdString(), std::ios::binary) << bytes;
+    };
+    write("short.grd", gameFile(3, 3));
+    const std::string longGame = gameFile(40000, 25001);
+    write("long.grd", longGame);
+    write("cut.grd", longGame.substr(0, longGame.size() * 9 / 10));
+    QStringList messages;
+    Application().SetMessageSink(
+        [&](const QString&, const QString& message) { messages << message; });
+    const auto open = [&](const QString& name) {
+        form->RunFileDialog = [&](QFileDialog&, QString& chosen) {
+            chosen = dir.filePath(name);
+            return true;
+        };
+        form->grid->moveTexts = 0;
+        form->Action("GameOpen")->trigger();
+        DeliverPostedMessages();
+    };
+    auto* list = Child<QTreeView>("History");
+    const auto texts = [&] {
+        QStringList rows;
+        for (int i = 0; i < list->model()->rowCount(); ++i)
+            rows << RowTexts(*list, i).join("|");
+        return rows;
+    };
+    // The list scrolls by rows: the bar's value is the top row.
+    const auto shown = [&](int row) {
+        const QScrollBar* bar = list->verticalScrollBar();
+        return bar->value() <= row && row < bar->value() + std::max(bar->pageStep(), 1);
+    };
+
+    open("short.grd");
+    const QStringList shortRows = {"1|(00:01) m1|(00:01) m1", "2|(00:01) m2|"};
+    EXPECT_EQ(texts(), shortRows);
+    open("cut.grd");
+    EXPECT_EQ(messages.size(), 1);
+    EXPECT_EQ(form->grid->GameHistory().Count(), 3);
+    EXPECT_EQ(texts(), shortRows);
+
+    open("long.grd");
+    EXPECT_LE(form->grid->moveTexts, 200);
+    EXPECT_EQ(form->grid->GameHistory().Count(), 40000);
+    ASSERT_EQ(list->model()->rowCount(), 20000);
+    EXPECT_EQ(RowTexts(*list, 19999), (QStringList{"20000", "(00:01) m20000", "(00:01) m20000"}));
+    // Record 25001 is the current one: move 12501's row is in view.
+    EXPECT_TRUE(shown(12500));
+    EXPECT_FALSE(shown(0));
+
+    list->setCurrentIndex(list->model()->index(17000, 0));
+    form->UpdateActions();
+    form->Action("HistoryMoveToWhite")->trigger();
+    DeliverPostedMessages();
+    EXPECT_EQ(form->grid->GetMoveNumber(), 17001);
+    EXPECT_TRUE(shown(17000));
+    EXPECT_EQ(list->model()->rowCount(), 20000);
+    EXPECT_EQ(messages.size(), 1);
+    Application().SetMessageSink(nullptr);
 }
 
 } // namespace

@@ -12,8 +12,13 @@
 #include <QTimer>
 
 #include "platform/gui/Application.h"
+#include "platform/gui/PostedMessages.h"
 
 namespace {
+
+// Longer than any chain of posts a test makes: a message that keeps posting itself, or a
+// window that is never delivered to, fails the test instead of hanging it.
+constexpr int kDeliveryLimitMs = 10000;
 
 class TProgramTitle : public ::testing::Environment {
 public:
@@ -32,14 +37,26 @@ bool NameProgramUnderTest(const char* title) {
 }
 
 void DeliverPostedMessages() {
-    for (int i = 0; i < 4; ++i) {
+    // A delivery delivers only what was queued before it began, so every link of a chain of
+    // posts takes a round. Rounds go on while a window message waits; the first four also
+    // serve what Qt queues besides them (queued calls, zero timers), which is not counted.
+    // Timers and clocks that post for ever post no window messages and do not hold it up.
+    const QDeadlineTimer deadline(kDeliveryLimitMs);
+    for (int round = 0; round < 4 || QueuedWindowMessages() > 0; ++round) {
+        if (round >= 4 && deadline.hasExpired()) {
+            ADD_FAILURE() << QueuedWindowMessages()
+                          << " posted window message(s) still queued after " << kDeliveryLimitMs
+                          << " ms of delivering";
+            return;
+        }
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
     }
 }
 
 void WhenModal(std::function<void(QDialog*)> action, bool required) {
-    auto* timer = new QTimer;
+    // The application owns it: one that is still waiting when the program ends goes with it.
+    auto* timer = new QTimer(QCoreApplication::instance());
     const QDeadlineTimer deadline(5000);
     const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
     QObject::connect(timer, &QTimer::timeout, [timer, deadline, test, action, required] {

@@ -13,7 +13,8 @@ class QImage;
 // test before the first test runs.
 bool NameProgramUnderTest(const char* title);
 
-// Delivers everything posted so far, and what the delivery posts in turn.
+// Delivers everything posted so far, and what the delivery posts in turn, until no window
+// message is queued; fails the test when that does not happen within 10 s.
 void DeliverPostedMessages();
 
 // Runs action on the next modal dialog of the running test once it is shown and active, so

@@ -10,6 +10,8 @@
 #include "platform/core/Finally.h"
 #include "tools/pictures/ResourceNames.h"
 
+namespace othello {
+
 int OthelloPiecesSizeFor(int squareSize) {
     // Compared as unsigned: a size that went negative takes the largest discs.
     const unsigned s = static_cast<unsigned>(squareSize);
@@ -315,3 +317,5 @@ bool TOthello::UpdatePiecesImages() {
     piecesSize_ = n;
     return true;
 }
+
+} // namespace othello

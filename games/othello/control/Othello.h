@@ -8,6 +8,8 @@
 #include "framework/control/GameBoardControl.h"
 #include "games/othello/OthelloBoard.h"
 
+namespace othello {
+
 class TOthello;
 
 using TPositionEvent = std::function<void(TOthello* sender, int pos)>;
@@ -118,3 +120,5 @@ private:
 int OthelloPiecesSizeFor(int squareSize);
 // "+16.00", "-4.00", ".00".
 std::string FormatMoveScore(int score);
+
+} // namespace othello

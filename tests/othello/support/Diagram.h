@@ -6,6 +6,8 @@
 
 #include "games/othello/OthelloBoard.h"
 
+namespace othello::test {
+
 inline std::string Diagram(std::initializer_list<const char*> rows) {
     std::string text;
     for (const char* row : rows)
@@ -17,3 +19,5 @@ inline void Place(TOthelloBoard& board, const std::string& text, TPlayer turn) {
     board.SetAsText(text);
     board.SetTurn(turn);
 }
+
+} // namespace othello::test

@@ -1,5 +1,7 @@
 #include "tests/othello/support/gui/OthelloTesting.h"
 
+namespace othello::test {
+
 std::unique_ptr<TOthello> MakeShownOthello(int squareSize) {
     auto game = std::make_unique<TOthello>();
     game->SetSquareSize(squareSize);
@@ -37,3 +39,5 @@ QPoint SquareCenter(TOthello& game, int square) {
     const TRect r = game.GetSquareRect(square);
     return QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
 }
+
+} // namespace othello::test

@@ -8,6 +8,8 @@
 #include "games/othello/control/Othello.h"
 #include "tests/framework/support/gui/ControlTesting.h"
 
+namespace othello::test {
+
 // A control shown offscreen (so it has its window) with a fixed square size.
 std::unique_ptr<TOthello> MakeShownOthello(int squareSize = 40);
 
@@ -23,3 +25,5 @@ const std::vector<std::string>& LogMoveEvents(TOthello& game);
 
 // The centre of a square on the screen, in client coordinates.
 QPoint SquareCenter(TOthello& game, int square);
+
+} // namespace othello::test

@@ -12,7 +12,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <memory>
 
 #include "platform/gui/Application.h"
@@ -87,11 +87,12 @@ template <typename Form> struct TWindowFixture : ::testing::Test {
     // The history as "move|move" per row, the times left out.
     QStringList Rows() {
         static const QRegularExpression time(QStringLiteral("\\s*\\(\\d\\d:\\d\\d\\)\\s*"));
-        auto* list = form->template findChild<QTreeWidget*>("History");
+        auto* list = form->template findChild<QTreeView*>("History");
         QStringList rows;
-        for (int i = 0; i < list->topLevelItemCount(); ++i)
-            rows << list->topLevelItem(i)->text(1).remove(time) + "|" +
-                        list->topLevelItem(i)->text(2).remove(time);
+        for (int i = 0; i < list->model()->rowCount(); ++i) {
+            const QStringList cells = RowTexts(*list, i);
+            rows << QString(cells[1]).remove(time) + "|" + QString(cells[2]).remove(time);
+        }
         return rows;
     }
     // The file dialogs answer with name (empty: cancelled).

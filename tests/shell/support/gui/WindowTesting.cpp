@@ -10,6 +10,8 @@
 #include <QMenuBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeView>
+#include <QWidget>
 
 #include "platform/gui/SettingsStore.h"
 
@@ -69,4 +71,34 @@ std::vector<std::string> MenuBarLines(const QMainWindow& window) {
         lines.push_back(
             (action->text() + ": " + MenuCaptions(action->menu()).join(" | ")).toStdString());
     return lines;
+}
+
+QStringList ColumnCaptions(const QTreeView& list) {
+    QStringList captions;
+    for (int column = 0; column < list.model()->columnCount(); ++column)
+        captions << list.model()->headerData(column, Qt::Horizontal).toString();
+    return captions;
+}
+
+QStringList RowTexts(const QTreeView& list, int row) {
+    QStringList texts;
+    for (int column = 0; column < list.model()->columnCount(); ++column)
+        texts << list.model()->index(row, column).data().toString();
+    return texts;
+}
+
+bool DrawnWhole(QWidget& widget) {
+    auto dark = [](const QImage& image) {
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                count += qGray(image.pixel(x, y)) < 128;
+        return count;
+    };
+    const int width = widget.width();
+    const int fitted = dark(widget.grab().toImage());
+    widget.setFixedWidth(width + 60);
+    const int roomy = dark(widget.grab().toImage());
+    widget.setFixedWidth(width);
+    return fitted == roomy;
 }

@@ -10,6 +10,8 @@
 
 class QMainWindow;
 class QMenu;
+class QTreeView;
+class QWidget;
 
 // Points the per-user settings at a new empty folder; returns the file that the key of the
 // program with that title lives in there. Every test binary starts in one, so no test reads
@@ -25,3 +27,10 @@ void TypeInNextFileDialog(const QString& path);
 QStringList MenuCaptions(const QMenu* menu);
 // Each menu of the bar as one line: its title, ":", then its captions joined by " | ".
 std::vector<std::string> MenuBarLines(const QMainWindow& window);
+
+// A list view as its model gives it: the column captions, and the texts of one row.
+QStringList ColumnCaptions(const QTreeView& list);
+QStringList RowTexts(const QTreeView& list, int row);
+// Whether the widget draws all of its picture and caption at its width: it draws no more
+// when it is wider.
+bool DrawnWhole(QWidget& widget);
