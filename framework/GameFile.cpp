@@ -20,6 +20,14 @@ void ReadGameFileHeader(TStream& stream, const std::string& title, TCharWidth wi
         throw EInvalidGameFile(title);
 }
 
+std::unique_ptr<TStream> OpenGameFile(const std::string& fileName, const std::string& title) {
+    try {
+        return std::make_unique<TFileStream>(fileName, TFileMode::fmOpenRead);
+    } catch (const ENotRegularFile&) {
+        throw EInvalidGameFile(title);
+    }
+}
+
 void SaveGameFile(TStream& stream, const std::string& title, TCharWidth width,
                   TGameHistory& history) {
     WriteGameFileHeader(stream, title, width);

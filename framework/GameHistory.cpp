@@ -14,6 +14,19 @@ constexpr int MaxSquare = 63;
     throw EDamagedGame(std::string("Damaged game: ") + what);
 }
 
+// A stream that holds fewer bytes than the game's next fields take was cut short.
+void Need(TStream& stream, int64_t bytes) {
+    if (stream.Remaining() < bytes)
+        Damaged("file ends early");
+}
+
+// The bytes of one position image of the game, as a new position of it writes itself.
+int64_t ImageSize(TGameBoard& board) {
+    TMemoryStream image;
+    board.SaveToStream(image);
+    return image.Size();
+}
+
 bool ReadFlag(TStream& stream, const char* what) {
     uint8_t value = stream.ReadU8();
     if (value > 1)
@@ -86,15 +99,20 @@ void TGameHistoryRec::SaveToStream(TStream& stream) const {
 
 void TGameHistoryRec::LoadFromStream(TStream& stream) {
     // Everything is read into locals first, so a damaged record leaves this one as it was.
+    Need(stream, 4);
     const int32_t size = stream.ReadI32();
-    if (size < 0 || size > stream.Remaining())
+    if (size < 0)
         Damaged("position image size out of range");
+    // The image, then the path's length.
+    Need(stream, int64_t{size} + 4);
     std::vector<uint8_t> image(static_cast<size_t>(size));
     if (size > 0)
         stream.ReadBuffer(image.data(), size);
     const int32_t length = stream.ReadI32();
-    if (length < 0 || length > stream.Remaining() / 4)
+    if (length < 0)
         Damaged("path length out of range");
+    // The squares, then the time and the flag.
+    Need(stream, int64_t{length} * 4 + 5);
     TMovementPath path(static_cast<size_t>(length));
     for (int32_t& square : path) {
         square = stream.ReadI32();
@@ -243,12 +261,15 @@ void TGameHistory::LoadFromStream(TStream& stream) {
             // field from a file.
             TReadAheadStream in(stream);
             auto initial = boardClass_.Create();
+            // The initial position, then the record count.
+            Need(in, ImageSize(*initial) + 4);
             const int64_t imageSize = ReadImage(*initial, in);
             const int32_t count = in.ReadI32();
             // The smallest record: its image, the size, the path length, time and flag.
             const int64_t minRecord = imageSize + 4 + 4 + 4 + 1;
-            if (count < 0 || count > in.Remaining() / minRecord)
+            if (count < 0)
                 Damaged("record count out of range");
+            Need(in, count * minRecord);
             std::vector<std::unique_ptr<TGameHistoryRec>> records;
             records.reserve(static_cast<size_t>(count));
             auto check = boardClass_.Create();
@@ -261,6 +282,7 @@ void TGameHistory::LoadFromStream(TStream& stream) {
                 record->Position.SetPosition(0);
                 records.push_back(std::move(record));
             }
+            Need(in, 4 + 1);
             const int32_t current = in.ReadI32();
             if (current < 0 || current > count)
                 Damaged("current move out of range");

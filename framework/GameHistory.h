@@ -14,7 +14,8 @@
 #include "platform/core/Stream.h"
 
 // A history stream that cannot be a stored game: a count, size or length out of range, a
-// position image that is not the game's, a square or flag byte outside its values.
+// position image that is not the game's, a square or flag byte outside its values, or a
+// stream that ends before the fields it announces.
 class EDamagedGame : public EReadError {
 public:
     using EReadError::EReadError;
@@ -35,8 +36,8 @@ public:
     virtual std::unique_ptr<TGameHistoryRec> Create() const;
     virtual void Clear();
     virtual void SaveToStream(TStream& stream) const;
-    // Raises EDamagedGame on a negative or impossible size or length, a square outside
-    // -1 .. 63 or a flag byte other than 0 or 1; EReadError when the stream ends early.
+    // Raises EDamagedGame on a negative size or length, a square outside -1 .. 63, a flag
+    // byte other than 0 or 1, or a stream that ends inside the record.
     virtual void LoadFromStream(TStream& stream);
     // Adds newPath[0 .. high], joined on the shared square when Path ends where it begins.
     virtual void AppendPath(const TMovementPath& newPath, int high);

@@ -2,6 +2,7 @@
 
 #include "apps/checkers/Settings.h"
 #include "platform/core/Exceptions.h"
+#include "platform/gui/Application.h"
 #include "platform/gui/Fonts.h"
 #include "tools/pictures/ResourceNames.h"
 
@@ -107,13 +108,9 @@ bool TMainForm::QuerySaveGame() {
 }
 
 void TMainForm::FormCloseQuery(bool& canClose) {
-    canClose = true;
-    // Cancel, a cancelled save dialog and a failing save all keep the window, silently.
-    try {
-        QuerySaveGame();
-    } catch (...) {
-        canClose = false;
-    }
+    // Cancel in the query or in the save dialog keeps the window silently (the silent abort);
+    // a save that fails keeps it with the save's error, as the Save command reports it.
+    canClose = Application().Guard([this] { QuerySaveGame(); });
 }
 
 void TMainForm::AfterShowCaption() {

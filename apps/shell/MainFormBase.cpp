@@ -32,6 +32,7 @@
 #include <QVBoxLayout>
 
 #include <QCloseEvent>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -215,8 +216,7 @@ void TMainFormBase::Build() {
         // The same dialog on every desktop; it asks before replacing a file.
         dialog->setOption(QFileDialog::DontUseNativeDialog);
     }
-    const QStringList arguments = QCoreApplication::arguments();
-    CommandLine = arguments.mid(1);
+    CommandLine = Application().Arguments().mid(1);
 
     // Connected after the action list, so the actions are up to date when it runs.
     connect(&Application(), &TApplication::Idle, this, &TMainFormBase::ApplicationEventsIdle);
@@ -334,7 +334,7 @@ void TMainFormBase::FormShow() {
     game_->SetBoardMode(gbmPlay);
     try {
         game_->LoadFromFile(CommandLine.first().toStdString(), Application().Title().toStdString());
-        gameFolder_ = QFileInfo(CommandLine.first()).absolutePath();
+        gameFolder_ = QFileInfo(QFile::decodeName(CommandLine.first())).absolutePath();
     } catch (...) {
         game_->NewGame();
         // The window is not on the screen yet: the report comes over it once it is.
@@ -1271,7 +1271,7 @@ void TMainFormBase::WithFileDialog(QFileDialog& dialog,
             if (chosen) {
                 const QFileInfo file(fileName);
                 chosenNames_[&dialog] = file.fileName();
-                use(fileName.toStdString());
+                use(QFile::encodeName(fileName).toStdString());
                 gameFolder_ = file.absolutePath();
             }
         },

@@ -3,6 +3,7 @@
 // clock, the board's place, the history panel and the board-setup bar, and the one list of
 // actions behind the menus, the tool bar and the shortcuts. A program gives its profile and
 // its board control and overrides the few operations its window does differently.
+#include <QByteArrayList>
 #include <QMainWindow>
 #include <QPixmap>
 #include <QString>
@@ -47,9 +48,10 @@ public:
     // nullptr for an unknown name.
     TAction* Action(const QString& name) const;
 
-    // The program's arguments after its name; the first one names a game file that the first
-    // showing opens. Taken from the application when the window is created.
-    QStringList CommandLine;
+    // The program's arguments after its name, as the system's bytes; the first one names a
+    // game file that the first showing opens. Taken from the application when the window is
+    // created.
+    QByteArrayList CommandLine;
 
     // Shows a file dialog modally; true with the chosen name. Tests replace it.
     std::function<bool(QFileDialog& dialog, QString& fileName)> RunFileDialog;

@@ -443,9 +443,9 @@ void TGameBoardControl::SaveToFile(const std::string& fileName, const std::strin
 }
 
 void TGameBoardControl::LoadFromFile(const std::string& fileName, const std::string& title) {
-    TFileStream stream(fileName, TFileMode::fmOpenRead);
-    ReadGameFileHeader(stream, title, behaviour_.GameFileCharWidth);
-    LoadFromStream(stream);
+    const std::unique_ptr<TStream> stream = OpenGameFile(fileName, title);
+    ReadGameFileHeader(*stream, title, behaviour_.GameFileCharWidth);
+    LoadFromStream(*stream);
 }
 
 void TGameBoardControl::SaveToStream(TStream& stream) {

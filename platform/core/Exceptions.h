@@ -45,6 +45,12 @@ public:
     using Exception::Exception;
 };
 
+// A name that leads to a folder, a FIFO or a device where a file was to be read.
+class ENotRegularFile : public EFOpenError {
+public:
+    using EFOpenError::EFOpenError;
+};
+
 // A picture or sound the program carries could not be found or read.
 class EResNotFound : public Exception {
 public:

@@ -122,16 +122,51 @@ void TMemoryStream::Assign(std::vector<uint8_t> bytes) {
     position_ = 0;
 }
 
-TFileStream::TFileStream(const std::string& fileName, TFileMode mode) : fileName_(fileName) {
-    const char* how = mode == TFileMode::fmCreate     ? "wb"
-                      : mode == TFileMode::fmOpenRead ? "rb"
-                                                      : "r+b";
-    file_ = std::fopen(fileName.c_str(), how);
-    if (!file_) {
-        const char* verb = mode == TFileMode::fmCreate ? "create" : "open";
-        throw EFOpenError("Cannot " + std::string(verb) + " file \"" + fileName + "\". " +
-                          std::strerror(errno));
+namespace {
+
+std::string SystemError(const char* what, const std::string& fileName) {
+    return "Cannot " + std::string(what) + " file \"" + fileName + "\". " + std::strerror(errno);
+}
+
+[[noreturn]] void RaiseNotRegular(const std::string& fileName) {
+    throw ENotRegularFile("Cannot open file \"" + fileName + "\". Not a regular file");
+}
+
+// Opens a regular file for reading. A FIFO or a device is refused before it is opened, and
+// the open itself does not wait, so that nothing put there in the meantime can hold the
+// caller either.
+std::FILE* OpenRegularForReading(const std::string& fileName) {
+    struct stat status {};
+    if (stat(fileName.c_str(), &status) == 0 && !S_ISREG(status.st_mode))
+        RaiseNotRegular(fileName);
+    const int fd = open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        throw EFOpenError(SystemError("open", fileName));
+    if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        close(fd);
+        RaiseNotRegular(fileName);
     }
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    std::FILE* file = fdopen(fd, "rb");
+    if (!file) {
+        const int error = errno;
+        close(fd);
+        errno = error;
+        throw EFOpenError(SystemError("open", fileName));
+    }
+    return file;
+}
+
+} // namespace
+
+TFileStream::TFileStream(const std::string& fileName, TFileMode mode) : fileName_(fileName) {
+    if (mode == TFileMode::fmOpenRead) {
+        file_ = OpenRegularForReading(fileName);
+        return;
+    }
+    file_ = std::fopen(fileName.c_str(), mode == TFileMode::fmCreate ? "wb" : "r+b");
+    if (!file_)
+        throw EFOpenError(SystemError(mode == TFileMode::fmCreate ? "create" : "open", fileName));
 }
 
 TFileStream::~TFileStream() {
@@ -179,10 +214,6 @@ void TFileStream::Flush() {
 }
 
 namespace {
-
-std::string SystemError(const char* what, const std::string& fileName) {
-    return "Cannot " + std::string(what) + " file \"" + fileName + "\". " + std::strerror(errno);
-}
 
 // The file that a save replaces: a symbolic link leads to its target, which need not exist yet.
 std::filesystem::path ReplacedFile(const std::string& fileName) {
@@ -241,6 +272,14 @@ void WriteFileReplacing(const std::string& fileName, const std::function<void(TS
     const std::filesystem::path target = ReplacedFile(fileName);
     struct stat old {};
     const bool exists = stat(target.c_str(), &old) == 0;
+    // The folder's leave to replace the file is not the file's own: one that nobody may write
+    // (which the system lets its administrator write all the same) or that this user may not
+    // write is refused as the system refuses writing it in place.
+    if (exists && ((old.st_mode & 0222) == 0 || access(target.c_str(), W_OK) != 0)) {
+        if ((old.st_mode & 0222) == 0)
+            errno = EACCES;
+        throw EFOpenError(SystemError("create", fileName));
+    }
     std::string temporary;
     const int fd = CreateTemporaryBeside(target, temporary);
     if (fd < 0)

@@ -65,7 +65,8 @@ enum class TFileMode { fmCreate, fmOpenRead, fmOpenReadWrite };
 
 class TFileStream : public TStream {
 public:
-    // Raises EFOpenError naming the file when it cannot be opened or created.
+    // Raises EFOpenError naming the file when it cannot be opened or created. For reading,
+    // only a regular file is opened; anything else raises ENotRegularFile without waiting.
     TFileStream(const std::string& fileName, TFileMode mode);
     ~TFileStream() override;
     TFileStream(const TFileStream&) = delete;
@@ -91,5 +92,6 @@ private:
 // temporary file beside the file replaced, and that is renamed over it. A symbolic link is
 // written through to its target and stays a link; an existing file keeps its permissions;
 // no other file is touched. Raises EFOpenError (naming fileName) when the file cannot be
-// created, EWriteError when it cannot be written; the earlier file is then unchanged.
+// created or is one its user may not write, EWriteError when it cannot be written; the
+// earlier file is then unchanged.
 void WriteFileReplacing(const std::string& fileName, const std::function<void(TStream&)>& write);

@@ -25,6 +25,8 @@ TApplication& Application() {
 }
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    for (int i = 0; i < argc; ++i)
+        arguments_ << QByteArray(argv[i]);
     // Whatever the guard catches is reported through this object.
     SetExceptionReport(
         [this](const std::string& message) { ShowMessage(QString::fromStdString(message)); });

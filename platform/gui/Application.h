@@ -2,6 +2,7 @@
 // The program's application object: its title, the one error report, the idle pass,
 // deactivation, and which of the program's windows is the active one.
 #include <QApplication>
+#include <QByteArrayList>
 #include <QPointer>
 #include <QString>
 #include <exception>
@@ -15,6 +16,10 @@ public:
     // Made first thing, in place of a QApplication.
     TApplication(int& argc, char** argv);
     ~TApplication() override;
+
+    // The command line after the toolkit took its own options, byte for byte as the system
+    // gave it: a file name need not be valid text, and opens only with its own bytes.
+    const QByteArrayList& Arguments() const { return arguments_; }
 
     QString Title() const { return title_; }
     // Also names the per-user folders of the program (organisation "QUELLWICK").
@@ -55,6 +60,7 @@ private:
     void WindowActivated(QObject* window);
     void ShowMessage(const QString& message);
 
+    QByteArrayList arguments_;
     QString title_;
     QPointer<QWidget> mainForm_;
     QPointer<QWidget> activeForm_;

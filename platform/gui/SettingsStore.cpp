@@ -3,24 +3,51 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
+#include <QStandardPaths>
 #include <limits>
 
+namespace {
+QString& ChosenUserFolder() {
+    static QString folder;
+    return folder;
+}
+
+QString UserFolder() {
+    const QString& chosen = ChosenUserFolder();
+    return chosen.isEmpty()
+               ? QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+               : chosen;
+}
+} // namespace
+
 TSettingsStore::TSettingsStore(const QString& title)
-    : settings_(std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
-                                            QStringLiteral("QUELLWICK"), title)) {}
+    : fileName_(UserFolder() + QStringLiteral("/QUELLWICK/") + title + QStringLiteral(".conf")) {
+    // QSettings reads its file as it is made; a FIFO or a device in its place would hold the
+    // program until something wrote to it. Such a key is one that cannot be read or written.
+    const QFileInfo file(fileName_);
+    if (!file.exists() || file.isFile())
+        settings_ = std::make_unique<QSettings>(fileName_, QSettings::IniFormat);
+}
 
 TSettingsStore::~TSettingsStore() = default;
 
+void TSettingsStore::SetUserFolder(const QString& folder) {
+    ChosenUserFolder() = folder;
+}
+
 QString TSettingsStore::FileName() const {
-    return settings_->fileName();
+    return fileName_;
 }
 
 bool TSettingsStore::OpenKeyReadOnly() {
     writable_ = false;
-    return QFileInfo(FileName()).isFile();
+    return settings_ && QFileInfo(FileName()).isFile();
 }
 
 bool TSettingsStore::OpenKeyForWrite() {
+    writable_ = false;
+    if (!settings_)
+        return false;
     const QFileInfo file(FileName());
     writable_ = QDir().mkpath(file.absolutePath()) && (!file.exists() || file.isWritable()) &&
                 QFileInfo(file.absolutePath()).isWritable();
@@ -36,11 +63,11 @@ bool TSettingsStore::CloseKey() {
 }
 
 bool TSettingsStore::ValueExists(const QString& name) const {
-    return settings_->contains(name);
+    return settings_ && settings_->contains(name);
 }
 
 int32_t TSettingsStore::ReadInteger(const QString& name) const {
-    const QVariant value = settings_->value(name);
+    const QVariant value = settings_ ? settings_->value(name) : QVariant();
     const int type = value.typeId();
     bool ok = false;
     qlonglong number = 0;

@@ -21,9 +21,11 @@ public:
     explicit TSettingsStore(const QString& title);
     ~TSettingsStore();
 
-    // False when the key does not exist; nothing is read then.
+    // False when the key does not exist, or is not a file that can be read; nothing is read
+    // then.
     bool OpenKeyReadOnly();
-    // Creates the key (and its folders) when missing. False when it cannot be written.
+    // Creates the key (and its folders) when missing. False when it cannot be written, or is
+    // not a file.
     bool OpenKeyForWrite();
     // Writes what was changed. False (and nothing said) when the file could not be written.
     bool CloseKey();
@@ -42,8 +44,13 @@ public:
     void WriteBool(const QString& name, bool value) { WriteInteger(name, value ? 1 : 0); }
 
     QString FileName() const;
+    // The folder that holds the program's "QUELLWICK" folder: the user's config folder, unless
+    // another was chosen here (empty: that one again).
+    static void SetUserFolder(const QString& folder);
 
 private:
+    QString fileName_;
+    // None when something other than a file stands in the key's place.
     std::unique_ptr<QSettings> settings_;
     bool writable_ = false;
 };

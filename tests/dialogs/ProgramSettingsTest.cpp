@@ -33,7 +33,7 @@ protected:
     // QSettings caches files by name and may miss a rewrite within the same second.
     void NextFolder() {
         folder = config.path() + "/" + QString::number(++folders);
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder);
+        TSettingsStore::SetUserFolder(folder);
     }
     QString File() const { return folder + "/QUELLWICK/Flipstone.conf"; }
     // Writes the key's file by hand, as a user or another version might have left it.

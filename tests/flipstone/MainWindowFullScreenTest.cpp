@@ -6,7 +6,6 @@
 
 #include <QApplication>
 #include <QFileDialog>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -152,21 +151,7 @@ TEST_F(FullScreen, AGameOpenedByTypingItsPathInTheDialogThenEscLeaves) {
     Trigger("GameSave");
     // The real dialog, its path typed and Enter pressed.
     form->RunFileDialog = realDialog;
-    const QString path = dir.filePath("typed.oth");
-    WhenModal([path](QWidget* dialog) {
-        auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
-        EXPECT_NE(name, nullptr);
-        if (name)
-            QTest::keyClicks(name, path);
-        // A completion list that opened while typing takes the first Enter.
-        for (int i = 0; i < 3 && dialog->isVisible(); ++i) {
-            QWidget* focus = QApplication::focusWidget();
-            QTest::keyClick(focus ? focus : dialog, Qt::Key_Return);
-            (void)QTest::qWaitFor([dialog] { return !dialog->isVisible(); }, 2000);
-        }
-        if (dialog->isVisible())
-            dialog->close();
-    });
+    TypeInNextFileDialog(dir.filePath("typed.oth"));
     Trigger("GameOpen");
     ASSERT_EQ(Rows().value(0), "D3|");
     // Straight on, while the program may still count the dialog as its active form.

@@ -18,6 +18,8 @@
 #include <QToolButton>
 #include <QTreeView>
 #include <QWindow>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -30,6 +32,9 @@
 #include "platform/gui/Application.h"
 #include "platform/gui/MemoryStatus.h"
 #include "tests/shell/support/gui/WindowFixture.h"
+#include "tests/support/FifoWatch.h"
+
+#include <sys/stat.h>
 
 using namespace othello;
 
@@ -182,11 +187,23 @@ TEST_F(MainWindow, ClosingAnUnsavedGameAsksFirst) {
     EXPECT_FALSE(form->close());
     EXPECT_TRUE(Game().Modified());
 
-    // A save that fails is reported and keeps the window open.
+    // A save that fails is reported and keeps the window open: a missing folder, and a file
+    // the user made read-only, whose folder would let the save replace it.
     AnswerFileDialogs(dir.filePath("no/such/folder/game.oth"));
     PressInNextDialog("btnYes");
     EXPECT_FALSE(form->close());
     EXPECT_EQ(messages.size(), 1);
+    const QString readOnly = dir.filePath("read-only.oth");
+    std::ofstream(readOnly.toStdString()) << "old";
+    ASSERT_EQ(::chmod(QFile::encodeName(readOnly), 0444), 0);
+    messages.clear();
+    AnswerFileDialogs(readOnly);
+    PressInNextDialog("btnYes");
+    EXPECT_FALSE(form->close());
+    EXPECT_EQ(messages,
+              QStringList("Cannot create file \"" + readOnly + "\". " + std::strerror(EACCES)));
+    EXPECT_EQ(Read(readOnly), "old");
+    EXPECT_TRUE(Game().Modified());
 
     PressInNextDialog("btnNo");
     EXPECT_TRUE(form->close());
@@ -521,6 +538,99 @@ TEST_F(MainWindow, SavedMidwayAndReopenedAtTheSameMove) {
     EXPECT_EQ(messages.size(), 1);
     EXPECT_EQ(Game().BoardAsText(), position);
     EXPECT_TRUE(Game().Playing());
+}
+
+// The game is kept and in play after a save over a file the user made read-only; a
+// writable file is replaced and keeps its mode.
+TEST_F(MainWindow, SavingOverAReadOnlyFileIsRefusedAndTheGamePlaysOn) {
+    ShowForTwoHumans();
+    Click(D3);
+    const QString file = dir.filePath("kept.oth");
+    std::ofstream(file.toStdString()) << "old";
+    ASSERT_EQ(::chmod(QFile::encodeName(file), 0444), 0);
+    AnswerFileDialogs(file);
+    Trigger("GameSave");
+    EXPECT_EQ(messages,
+              QStringList("Cannot create file \"" + file + "\". " + std::strerror(EACCES)));
+    EXPECT_EQ(Read(file), "old");
+    struct stat status {};
+    ASSERT_EQ(::stat(QFile::encodeName(file), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0444u);
+    EXPECT_TRUE(Game().Modified());
+    EXPECT_TRUE(Game().Playing());
+    Click(C3);
+    EXPECT_EQ(Rows(), (QStringList{"D3|C3"}));
+
+    ASSERT_EQ(::chmod(QFile::encodeName(file), 0640), 0);
+    messages.clear();
+    Trigger("GameSave");
+    EXPECT_TRUE(messages.isEmpty()) << messages.join("; ").toStdString();
+    EXPECT_FALSE(Game().Modified());
+    EXPECT_NE(Read(file), "old");
+    ASSERT_EQ(::stat(QFile::encodeName(file), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0640u);
+}
+
+// Only a regular file is opened, from the command line or the Open dialog: a FIFO (which
+// would hold the window until something wrote to it) and a folder are no game files. A name
+// is opened with the bytes it was given, valid text or not.
+TEST_F(MainWindow, GameFilesAreRegularFilesOpenedByTheirOwnBytes) {
+    ShowForTwoHumans();
+    Click(D3);
+    const QByteArray oddName = QFile::encodeName(dir.path()) + "/game-\xFF.oth";
+    AnswerFileDialogs(dir.filePath("game.oth"));
+    Trigger("GameSave");
+    // Not a name that Qt's text could carry.
+    ASSERT_EQ(::rename(QFile::encodeName(dir.filePath("game.oth")), oddName), 0);
+    form.reset();
+
+    Create();
+    form->CommandLine = {oddName};
+    form->show();
+    DeliverPostedMessages();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join("; ").toStdString();
+    EXPECT_EQ(Rows(), (QStringList{"D3|"}));
+    form.reset();
+
+    TFifoWatch fifo(QFile::encodeName(dir.filePath("fifo.oth")).toStdString());
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder.oth"));
+    for (const QString& name : {dir.filePath("fifo.oth"), dir.filePath("folder.oth")}) {
+        messages.clear();
+        Show({name});
+        EXPECT_EQ(messages, QStringList("Invalid Flipstone File")) << name.toStdString();
+        EXPECT_TRUE(Rows().isEmpty());
+        EXPECT_EQ(Game().BoardMode(), gbmPlay);
+        Click(D3);
+        Game().SetModified(false); // no save query before the dialog
+        messages.clear();
+        if (name.endsWith("fifo.oth")) {
+            // As the user did: typed into the real dialog, which takes it as an existing file.
+            TypeInNextFileDialog(name);
+        } else {
+            // The dialog itself would open a folder typed into it.
+            AnswerFileDialogs(name);
+        }
+        Trigger("GameOpen");
+        EXPECT_EQ(messages, QStringList("Invalid Flipstone File")) << name.toStdString();
+        EXPECT_EQ(Rows(), (QStringList{"D3|"}));
+        EXPECT_TRUE(Game().Playing());
+        form.reset();
+    }
+    EXPECT_EQ(fifo.Readers(), 0);
+}
+
+// A FIFO where the settings file belongs would hold the start until something wrote to it,
+// and the close as well: it reads as settings that cannot be read, and is left as it is.
+TEST_F(MainWindow, ASettingsFileThatIsNoFileGivesTheDefaultsAndIsLeftAlone) {
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(settingsFile).absolutePath()));
+    TFifoWatch fifo(QFile::encodeName(settingsFile).toStdString());
+    Show();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join("; ").toStdString();
+    EXPECT_EQ(form->pos(), QPoint(119, 63));
+    EXPECT_EQ(Game().SearchDepth(), 8);
+    EXPECT_TRUE(form->close());
+    EXPECT_EQ(fifo.Readers(), 0);
+    EXPECT_TRUE(fifo.IsFifo());
 }
 
 TEST_F(MainWindow, AFinishedGameIsLoggedOnceAndTheRecordCopied) {

@@ -13,6 +13,7 @@
 #include "platform/core/Stream.h"
 #include "tests/framework/support/gui/ControlTesting.h"
 #include "tests/framework/support/gui/GridControl.h"
+#include "tests/support/FifoWatch.h"
 
 namespace {
 
@@ -118,6 +119,27 @@ TEST_F(BoardFileTest, ATruncatedFileRestoresTheGameShown) {
     EXPECT_TRUE(control.Paused());
     EXPECT_TRUE(control.Modified()); // the failed load keeps the mark
     EXPECT_EQ(log.Count("HistoryChange"), 1);
+}
+
+// Only a regular file can hold a game: a FIFO (which would hold the window until something
+// wrote to it), a device and a folder are another program's file, and nothing waits on them.
+TEST_F(BoardFileTest, WhatIsNotARegularFileIsNoGameFile) {
+    PlayThreeUndoTwo();
+    const std::string shown = control.BoardAsText();
+    std::filesystem::create_directories(dir / "folder.ckr");
+    TFifoWatch fifo(File("fifo.ckr"));
+    for (const std::string& name : {fifo.Path(), File("folder.ckr"), std::string("/dev/null")}) {
+        try {
+            control.LoadFromFile(name, Title);
+            ADD_FAILURE() << name << " loaded";
+        } catch (const EInvalidGameFile& error) {
+            EXPECT_STREQ(error.what(), "Invalid Hopstone File") << name;
+        }
+        EXPECT_EQ(control.BoardAsText(), shown) << name;
+        EXPECT_EQ(control.GameHistory().Current(), 1) << name;
+        EXPECT_TRUE(control.Modified()) << name;
+    }
+    EXPECT_EQ(fifo.Readers(), 0);
 }
 
 TEST_F(BoardFileTest, NobodyToMoveLoadsIntoSetup) {

@@ -90,3 +90,45 @@ TEST(GameFileTest, BrokenHeaderLengthsAreNotAGameFile) {
         EXPECT_THROW(ReadGameFileHeader(stream, "Hopstone", Hopstone), EInvalidGameFile) << length;
     }
 }
+
+// Wherever a file was cut after its header, it says that it ends early; a count that no file
+// can hold is still named.
+TEST(GameFileTest, AFileCutShortSaysItEndsEarlyWhereverItEnds) {
+    TGameHistory saved(GameBoardClassOf<TSampleBoard>());
+    saved.InitialBoard().Reset();
+    for (int32_t value : {1, 2}) {
+        TSampleBoard board;
+        board.Reset();
+        board.Value = value;
+        auto record = std::make_unique<TGameHistoryRec>();
+        record->Assign(board);
+        record->SetPath({10, 19, 28});
+        record->TurnEnded = true;
+        saved.AddMove(std::move(record));
+    }
+    TMemoryStream whole;
+    SaveGameFile(whole, "Hopstone", Hopstone, saved);
+    const std::vector<uint8_t> bytes = whole.Bytes();
+    const auto load = [](std::vector<uint8_t> file) {
+        TMemoryStream stream;
+        stream.Assign(std::move(file));
+        TGameHistory history(GameBoardClassOf<TSampleBoard>());
+        try {
+            LoadGameFile(stream, "Hopstone", Hopstone, history);
+        } catch (const EDamagedGame& error) {
+            return std::string(error.what());
+        }
+        return std::string("loaded");
+    };
+    const size_t header = 4 + 11;
+    for (size_t cut = header; cut < bytes.size(); ++cut)
+        EXPECT_EQ(load({bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(cut)}),
+                  "Damaged game: file ends early")
+            << cut << " of " << bytes.size() << " bytes";
+
+    std::vector<uint8_t> negative = bytes;
+    for (size_t i = 0; i < 4; ++i)
+        negative.at(header + TSampleBoard::ImageSize + i) = 0xFF;
+    EXPECT_EQ(load(negative), "Damaged game: record count out of range");
+    EXPECT_EQ(load(bytes), "loaded");
+}

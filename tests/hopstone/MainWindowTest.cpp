@@ -12,8 +12,12 @@
 #include <QTest>
 #include <QToolButton>
 #include <QToolTip>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <iterator>
+
+#include <sys/stat.h>
 
 #include "apps/checkers/MainForm.h"
 #include "apps/checkers/Settings.h"
@@ -202,7 +206,7 @@ TEST_F(HopstoneWindow, StoredMemoryAndSquareSizeAreKeptToWhatTheWindowOffers) {
     }
 }
 
-TEST_F(HopstoneWindow, RefusedOrFailedSavesKeepTheWindowAndTheGameSilently) {
+TEST_F(HopstoneWindow, RefusedSavesKeepTheWindowSilentlyAndFailedOnesSayWhy) {
     ShowForTwoHumans();
     ClickAt(P12);
     ASSERT_TRUE(Game().Modified());
@@ -212,11 +216,29 @@ TEST_F(HopstoneWindow, RefusedOrFailedSavesKeepTheWindowAndTheGameSilently) {
     AnswerFileDialogs("");
     PressInNextDialog("btnYes");
     EXPECT_FALSE(form->close());
-    AnswerFileDialogs(dir.filePath("no/such/folder/game.ckr"));
-    PressInNextDialog("btnYes");
-    EXPECT_FALSE(form->close());
-    EXPECT_TRUE(form->isVisible());
-    EXPECT_TRUE(Game().Modified());
+    EXPECT_TRUE(messages.isEmpty()) << messages.join("; ").toStdString();
+
+    // The user chose a file and the save failed: the window stays, and says why.
+    const QString readOnly = dir.filePath("read-only.ckr");
+    std::ofstream(readOnly.toStdString()) << "old";
+    ASSERT_EQ(::chmod(QFile::encodeName(readOnly), 0444), 0);
+    const struct {
+        QString file;
+        const char* reason;
+    } failures[] = {{dir.filePath("no/such/folder/game.ckr"), std::strerror(ENOENT)},
+                    {readOnly, std::strerror(EACCES)}};
+    for (const auto& failure : failures) {
+        messages.clear();
+        AnswerFileDialogs(failure.file);
+        PressInNextDialog("btnYes");
+        EXPECT_FALSE(form->close());
+        EXPECT_EQ(messages,
+                  QStringList("Cannot create file \"" + failure.file + "\". " + failure.reason));
+        EXPECT_TRUE(form->isVisible());
+        EXPECT_TRUE(Game().Modified());
+    }
+    EXPECT_EQ(Read(readOnly), "old");
+    messages.clear();
 
     // New and Open end the same way: no change, no message.
     for (const char* command : {"GameNew", "GameOpen"}) {

@@ -187,7 +187,7 @@ TEST_F(AppPlatformTest, ActionsKeepTheirTickAndRunUpdateRulesAtIdleAndWhenAMenuO
 
 TEST_F(AppPlatformTest, SettingsStoreReadsOnly32BitIntegers) {
     QTemporaryDir config;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config.path());
+    TSettingsStore::SetUserFolder(config.path());
     TSettingsStore store("StoreTest");
     EXPECT_FALSE(store.OpenKeyReadOnly());
     EXPECT_EQ(store.FileName(), config.path() + "/QUELLWICK/StoreTest.conf");

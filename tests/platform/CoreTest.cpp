@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -13,6 +15,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/core/Finally.h"
 #include "platform/core/Stream.h"
+#include "tests/support/FifoWatch.h"
 
 TEST(EventTest, ManualResetStaysSignalledUntilReset) {
     TEvent event(true, false);
@@ -96,6 +99,28 @@ TEST(StreamTest, FileStreamWritesAndReadsBack) {
     EXPECT_THROW(TFileStream("/nonexistent/dir/x.bin", TFileMode::fmCreate), EFOpenError);
 }
 
+// A FIFO or a device would hold the reader until something wrote to it; a folder reads as
+// an error. None of them is opened.
+TEST(StreamTest, FileStreamReadsOnlyARegularFileAndNeverWaits) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("not-a-file-" + std::to_string(::getpid()));
+    fs::create_directories(dir / "folder");
+    TFifoWatch fifo((dir / "fifo").string());
+    fs::create_symlink("fifo", dir / "link-to-fifo");
+    for (const fs::path& path :
+         {dir / "fifo", dir / "link-to-fifo", dir / "folder", fs::path("/dev/null")}) {
+        try {
+            TFileStream stream(path.string(), TFileMode::fmOpenRead);
+            ADD_FAILURE() << path << " opened";
+        } catch (const ENotRegularFile& error) {
+            EXPECT_EQ(std::string(error.what()),
+                      "Cannot open file \"" + path.string() + "\". Not a regular file");
+        }
+    }
+    EXPECT_EQ(fifo.Readers(), 0);
+    fs::remove_all(dir);
+}
+
 TEST(ReplacingWriteTest, KeepsTheEarlierFileWhenItFails) {
     const auto dir =
         std::filesystem::temp_directory_path() / ("replacing-" + std::to_string(::getpid()));
@@ -166,5 +191,57 @@ TEST(ReplacingWriteTest, WritesThroughLinksKeepsPermissionsAndTouchesNoOtherFile
     ::umask(mask);
     EXPECT_EQ(static_cast<mode_t>(fs::status(dir / "games" / "new.ckr").permissions()),
               0666 & ~mask);
+    fs::remove_all(dir);
+}
+
+// Only the folder lets a save rename its new file over the old one; a file that nobody may
+// write, or that this user may not, is refused as writing it in place would be. The
+// administrator may write any file, so the mode decides for everybody.
+TEST(ReplacingWriteTest, AFileNobodyMayWriteIsRefusedAndOthersKeepTheirModes) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("read-only-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const auto contents = [](const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const auto mode = [](const fs::path& path) {
+        struct stat status {};
+        ::stat(path.c_str(), &status);
+        return status.st_mode & 07777;
+    };
+    const struct {
+        mode_t mode;
+        bool linked;
+        bool refused;
+    } cases[] = {
+        {0600, false, false}, {0640, false, false}, {0644, false, false}, {0640, true, false},
+        {0444, false, true},  {0400, false, true},  {0444, true, true},
+    };
+    for (const auto& c : cases) {
+        const fs::path target = dir / "game.ckr";
+        const fs::path named = c.linked ? dir / "link.ckr" : target;
+        std::ofstream(target) << "old";
+        ASSERT_EQ(::chmod(target.c_str(), c.mode), 0);
+        if (c.linked)
+            fs::create_symlink("game.ckr", named);
+        const std::string what = std::to_string(c.mode) + (c.linked ? " through a link" : "");
+        try {
+            WriteFileReplacing(named.string(), [](TStream& s) { s.WriteU32(1); });
+            EXPECT_FALSE(c.refused) << what;
+            EXPECT_EQ(fs::file_size(target), 4u) << what;
+        } catch (const EFOpenError& error) {
+            EXPECT_TRUE(c.refused) << what;
+            EXPECT_EQ(std::string(error.what()),
+                      "Cannot create file \"" + named.string() + "\". " + std::strerror(EACCES))
+                << what;
+            EXPECT_EQ(contents(target), "old") << what;
+        }
+        EXPECT_EQ(mode(target), c.mode) << what;
+        EXPECT_EQ(fs::is_symlink(named), c.linked) << what;
+        EXPECT_EQ(std::distance(fs::directory_iterator(dir), {}), c.linked ? 2 : 1) << what;
+        fs::remove(named);
+        fs::remove(target);
+    }
     fs::remove_all(dir);
 }

@@ -47,7 +47,9 @@ template <typename Form> struct TWindowFixture : ::testing::Test {
     }
     void Create(QStringList commandLine = {}) {
         form = std::make_unique<Form>();
-        form->CommandLine = commandLine;
+        form->CommandLine.clear();
+        for (const QString& argument : commandLine)
+            form->CommandLine << QFile::encodeName(argument);
         form->PlaySound = [this](const QString& sound) { sounds << QFileInfo(sound).fileName(); };
         form->LogProgramPath = dir.filePath(title.toLower());
     }

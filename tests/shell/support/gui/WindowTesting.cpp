@@ -1,12 +1,19 @@
 #include "tests/shell/support/gui/WindowTesting.h"
 
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QSettings>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTreeView>
 #include <QWidget>
+
+#include "platform/gui/SettingsStore.h"
 
 namespace {
 QTemporaryDir& ConfigRoot() {
@@ -21,8 +28,25 @@ QString UseFreshSettingsFolder(const QString& title) {
     static int folders = 0;
     // QSettings caches files by name: a new folder per use.
     const QString folder = ConfigRoot().path() + "/" + QString::number(++folders);
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder);
+    TSettingsStore::SetUserFolder(folder);
     return folder + "/QUELLWICK/" + title + ".conf";
+}
+
+void TypeInNextFileDialog(const QString& path) {
+    WhenModal([path](QDialog* dialog) {
+        auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+        EXPECT_NE(name, nullptr);
+        if (name)
+            QTest::keyClicks(name, path);
+        // A completion list that opened while typing takes the first Enter.
+        for (int i = 0; i < 3 && dialog->isVisible(); ++i) {
+            QWidget* focus = QApplication::focusWidget();
+            QTest::keyClick(focus ? focus : dialog, Qt::Key_Return);
+            (void)QTest::qWaitFor([dialog] { return !dialog->isVisible(); }, 2000);
+        }
+        if (dialog->isVisible())
+            dialog->close();
+    });
 }
 
 QStringList MenuCaptions(const QMenu* menu) {

@@ -18,6 +18,10 @@ class QWidget;
 // the user's settings.
 QString UseFreshSettingsFolder(const QString& title);
 
+// Types path into the name field of the next modal file dialog and presses Enter, as a user
+// does, until the dialog takes it; a dialog that never does is closed.
+void TypeInNextFileDialog(const QString& path);
+
 // A menu as its captions: "-" for a separator, "Title>" opening a sub-menu's captions and
 // "<" closing it.
 QStringList MenuCaptions(const QMenu* menu);
