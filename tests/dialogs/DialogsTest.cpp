@@ -10,13 +10,13 @@
 #include <QTest>
 #include <map>
 
-#include "apps/checkers/DialogTexts.h"
 #include "apps/dialogs/AboutDialog.h"
 #include "apps/dialogs/GameFinishDialog.h"
 #include "apps/dialogs/MemoryOptionsDialog.h"
 #include "apps/dialogs/SaveQueryDialog.h"
 #include "apps/dialogs/SearchDepthDialog.h"
-#include "apps/othello/DialogTexts.h"
+#include "apps/flipstone/DialogTexts.h"
+#include "apps/hopstone/DialogTexts.h"
 #include "platform/gui/Application.h"
 #include "platform/gui/MemoryStatus.h"
 #include "platform/gui/VersionBlock.h"

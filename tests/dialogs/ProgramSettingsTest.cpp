@@ -6,8 +6,8 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
-#include "apps/checkers/Settings.h"
-#include "apps/othello/Settings.h"
+#include "apps/flipstone/Settings.h"
+#include "apps/hopstone/Settings.h"
 #include "platform/gui/Application.h"
 #include "platform/gui/SettingsStore.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "apps/othello/GameRecord.h"
-#include "apps/othello/Profile.h"
+#include "apps/flipstone/GameRecord.h"
+#include "apps/flipstone/Profile.h"
 #include "apps/shell/DisplayTexts.h"
 
 namespace {

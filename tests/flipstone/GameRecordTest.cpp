@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "apps/othello/GameRecord.h"
+#include "apps/flipstone/GameRecord.h"
 #include "tests/shell/support/FakeRecordGame.h"
 
 using FakeGame = TFakeRecordGame;

@@ -8,7 +8,7 @@
 #include <QTreeView>
 #include <vector>
 
-#include "apps/othello/MainForm.h"
+#include "apps/flipstone/MainForm.h"
 #include "platform/gui/Application.h"
 #include "tests/shell/support/gui/WindowTesting.h"
 

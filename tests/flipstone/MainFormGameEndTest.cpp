@@ -9,7 +9,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "apps/othello/MainForm.h"
+#include "apps/flipstone/MainForm.h"
 #include "platform/gui/Application.h"
 #include "tests/support/GuiTesting.h"
 

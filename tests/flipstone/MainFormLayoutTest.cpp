@@ -9,8 +9,8 @@
 #include <QTreeView>
 #include <algorithm>
 
-#include "apps/othello/HelpAddresses.h"
-#include "apps/othello/MainForm.h"
+#include "apps/flipstone/HelpAddresses.h"
+#include "apps/flipstone/MainForm.h"
 #include "platform/gui/Application.h"
 #include "tests/shell/support/gui/WindowTesting.h"
 

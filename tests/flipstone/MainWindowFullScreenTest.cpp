@@ -12,7 +12,7 @@
 #include <QWindow>
 #include <functional>
 
-#include "apps/othello/MainForm.h"
+#include "apps/flipstone/MainForm.h"
 #include "platform/gui/Application.h"
 #include "tests/shell/support/gui/WindowFixture.h"
 

@@ -25,7 +25,7 @@
 #include <memory>
 #include <stdexcept>
 
-#include "apps/othello/MainForm.h"
+#include "apps/flipstone/MainForm.h"
 #include "apps/settings/SettingsTable.h"
 #include "framework/PositionTable.h"
 #include "platform/core/TickSource.h"

@@ -9,7 +9,7 @@
 #include <QToolButton>
 #include <QTreeView>
 
-#include "apps/checkers/MainForm.h"
+#include "apps/hopstone/MainForm.h"
 #include "platform/gui/Application.h"
 #include "tests/shell/support/gui/WindowTesting.h"
 

@@ -19,8 +19,8 @@
 
 #include <sys/stat.h>
 
-#include "apps/checkers/MainForm.h"
-#include "apps/checkers/Settings.h"
+#include "apps/hopstone/MainForm.h"
+#include "apps/hopstone/Settings.h"
 #include "framework/PositionTable.h"
 #include "platform/gui/MemoryStatus.h"
 #include "tests/checkers/support/CheckersTestSupport.h"

@@ -2,7 +2,7 @@
 // the list of possible moves.
 #include <gtest/gtest.h>
 
-#include "apps/checkers/Profile.h"
+#include "apps/hopstone/Profile.h"
 #include "apps/shell/DisplayTexts.h"
 #include "games/checkers/CheckersBoard.h"
 #include "tests/checkers/support/CheckersTestSupport.h"

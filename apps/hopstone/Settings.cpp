@@ -1,4 +1,4 @@
-#include "apps/checkers/Settings.h"
+#include "apps/hopstone/Settings.h"
 
 TSettingsTable THopstoneSettings::Table() {
     return SharedSettingsTable(

@@ -1,7 +1,7 @@
-#include "apps/checkers/Profile.h"
+#include "apps/hopstone/Profile.h"
 
-#include "apps/checkers/DialogTexts.h"
-#include "apps/checkers/HelpAddresses.h"
+#include "apps/hopstone/DialogTexts.h"
+#include "apps/hopstone/HelpAddresses.h"
 #include "games/checkers/CheckersBoard.h"
 #include "tools/pictures/ResourceNames.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // Flipstone's main window: the shared window with the Othello board, its piece counter,
 // its "No Move" button for a pass, its move sounds and its full-screen colours.
-#include "apps/othello/Profile.h"
+#include "apps/flipstone/Profile.h"
 #include "apps/shell/MainFormBase.h"
 #include "games/othello/control/Othello.h"
 

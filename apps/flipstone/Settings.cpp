@@ -1,4 +1,4 @@
-#include "apps/othello/Settings.h"
+#include "apps/flipstone/Settings.h"
 
 TSettingsTable TFlipstoneSettings::Table() {
     return SharedSettingsTable(

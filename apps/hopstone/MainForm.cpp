@@ -1,6 +1,6 @@
-#include "apps/checkers/MainForm.h"
+#include "apps/hopstone/MainForm.h"
 
-#include "apps/checkers/Settings.h"
+#include "apps/hopstone/Settings.h"
 #include "platform/core/Exceptions.h"
 #include "platform/gui/Application.h"
 #include "platform/gui/Fonts.h"

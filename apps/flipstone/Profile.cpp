@@ -1,9 +1,9 @@
-#include "apps/othello/Profile.h"
+#include "apps/flipstone/Profile.h"
 
-#include "apps/othello/DialogTexts.h"
-#include "apps/othello/GameRecord.h"
-#include "apps/othello/HelpAddresses.h"
-#include "apps/othello/MainConstants.h"
+#include "apps/flipstone/DialogTexts.h"
+#include "apps/flipstone/GameRecord.h"
+#include "apps/flipstone/HelpAddresses.h"
+#include "apps/flipstone/MainConstants.h"
 #include "games/othello/OthelloBoard.h"
 #include "tools/pictures/ResourceNames.h"
 

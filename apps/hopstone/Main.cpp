@@ -1,5 +1,5 @@
 // Hopstone: the Checkers program.
-#include "apps/checkers/MainForm.h"
+#include "apps/hopstone/MainForm.h"
 #include "apps/shell/ProgramMain.h"
 #include "games/checkers/CheckersBoard.h"
 

@@ -2,7 +2,7 @@
 // Hopstone's main window: the shared window with the Checkers board, its move sounds, the
 // list of possible moves as the board's tip, label sizes that follow the square size, and
 // six commands that switch the board's view and selection options.
-#include "apps/checkers/Profile.h"
+#include "apps/hopstone/Profile.h"
 #include "apps/shell/MainFormBase.h"
 #include "games/checkers/control/Checkers.h"
 

@@ -1,6 +1,6 @@
 // Flipstone: the Othello program.
-#include "apps/othello/MainConstants.h"
-#include "apps/othello/MainForm.h"
+#include "apps/flipstone/MainConstants.h"
+#include "apps/flipstone/MainForm.h"
 #include "apps/shell/ProgramMain.h"
 #include "games/othello/OthelloBoard.h"
 

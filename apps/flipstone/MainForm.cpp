@@ -1,11 +1,11 @@
-#include "apps/othello/MainForm.h"
+#include "apps/flipstone/MainForm.h"
 
 #include <QLabel>
 #include <QPushButton>
 
-#include "apps/othello/GameRecord.h"
-#include "apps/othello/MainConstants.h"
-#include "apps/othello/Settings.h"
+#include "apps/flipstone/GameRecord.h"
+#include "apps/flipstone/MainConstants.h"
+#include "apps/flipstone/Settings.h"
 #include "platform/gui/Fonts.h"
 #include "tools/pictures/ResourceNames.h"
 

@@ -1,4 +1,4 @@
-#include "apps/othello/GameRecord.h"
+#include "apps/flipstone/GameRecord.h"
 
 #include <cstdio>
 
