@@ -253,20 +253,18 @@ start_desktop() {
   [ -x "$program" ] || fail "no program at $program (build first)"
   step="starting the X server"
   mkdir -p "$work/home" "$work/bin" "$work/games"
-  # A display of its own: the first free one from :140 on, as the lock files tell.
-  for display in $(seq 140 199); do
-    [ -e "/tmp/.X$display-lock" ] || [ -e "/tmp/.X11-unix/X$display" ] && continue
-    Xvfb ":$display" -screen 0 "${size}x24" -nolisten tcp 2> "$work/xvfb.log" &
-    xserver=$!
-    for _ in $(seq 100); do
-      [ -e "/tmp/.X11-unix/X$display" ] && break
-      kill -0 "$xserver" 2>/dev/null || break
-      sleep 0.05
-    done
-    [ -e "/tmp/.X11-unix/X$display" ] && kill -0 "$xserver" 2>/dev/null && break
-    xserver=""
+  # A display of its own: the server takes the first free number (its lock file tells the
+  # others) and writes it once it accepts connections.
+  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3> "$work/display" 2> "$work/xvfb.log" &
+  xserver=$!
+  for _ in $(seq 200); do
+    [ -s "$work/display" ] && break
+    kill -0 "$xserver" 2>/dev/null || break
+    sleep 0.05
   done
-  [ -n "$xserver" ] || fail "no X server could be started: $(cat "$work/xvfb.log")"
+  display=$(head -1 "$work/display")
+  [ -n "$display" ] && kill -0 "$xserver" 2>/dev/null ||
+    fail "no X server could be started: $(cat "$work/xvfb.log")"
   export DISPLAY=":$display"
   # The user's own settings, data and window manager configuration are never touched.
   export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share"
