@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Set-up, the format and layer checks, then the whole suite, the std-only libraries' tests built
-# for the baseline instruction set, and a user's run on an X server with a window manager; then
-# the suite under AddressSanitizer + UndefinedBehaviorSanitizer, the threaded tests under
-# ThreadSanitizer, and a bounded fuzzing run. Fails on any failure; the last line says whether
+# for the baseline instruction set, and a user's run of each program on an X server with a window
+# manager; then the suite under AddressSanitizer + UndefinedBehaviorSanitizer, the threaded tests
+# under ThreadSanitizer, and a bounded fuzzing run. Fails on any failure; the last line says whether
 # all passed or which steps failed.
 set -uo pipefail
 cd "$(dirname "$0")/.."
@@ -52,8 +52,10 @@ bash scripts/check-layers.sh || fail layers
 run_suite build
 run_portable
 
-echo "== desktop run"
-bash scripts/desktop-run.sh build/bin/flipstone || fail desktop-run
+for game in flipstone hopstone; do
+  echo "== desktop run of $game"
+  bash scripts/desktop-run.sh "$game" || fail "desktop-$game"
+done
 
 configure_and_build build-asan -DCMAKE_BUILD_TYPE=Debug -DSANITIZE=address -DBUILD_BENCH=OFF ||
   fail build-asan
