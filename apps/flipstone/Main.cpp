@@ -1,6 +1,6 @@
 // Flipstone: the Othello program.
-#include "apps/flipstone/MainConstants.h"
 #include "apps/flipstone/MainForm.h"
+#include "apps/flipstone/Profile.h"
 #include "apps/shell/ProgramMain.h"
 #include "games/othello/OthelloBoard.h"
 

@@ -3,8 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "apps/flipstone/GameRecord.h"
-#include "apps/flipstone/MainConstants.h"
+#include "apps/flipstone/BoardTexts.h"
 #include "apps/flipstone/Settings.h"
 #include "platform/gui/Fonts.h"
 #include "tools/pictures/ResourceNames.h"

@@ -1,9 +1,9 @@
 #include "apps/flipstone/Profile.h"
 
+#include <cstdio>
+
 #include "apps/flipstone/DialogTexts.h"
-#include "apps/flipstone/GameRecord.h"
 #include "apps/flipstone/HelpAddresses.h"
-#include "apps/flipstone/MainConstants.h"
 #include "games/othello/OthelloBoard.h"
 #include "tools/pictures/ResourceNames.h"
 
@@ -11,14 +11,33 @@ using namespace othello;
 
 namespace {
 
+// "WHITE (33-31):", "BLACK (40-09):", "DRAW  (32-32):" or "NOT FINISHED:".
+std::string GameRecordHeader(IGameRecordSource& game) {
+    if (!game.IsGameOver())
+        return "NOT FINISHED:";
+    const int white = static_cast<int>(game.GetPieceCount(plFirst));
+    const int black = static_cast<int>(game.GetPieceCount(plSecond));
+    char text[64];
+    // The winner's count comes first; a draw lists Black's first.
+    switch (game.GetWinner()) {
+    case plFirst:
+        std::snprintf(text, sizeof text, "WHITE (%2.2d-%2.2d):", white, black);
+        break;
+    case plSecond:
+        std::snprintf(text, sizeof text, "BLACK (%2.2d-%2.2d):", black, white);
+        break;
+    default:
+        std::snprintf(text, sizeof text, "DRAW  (%2.2d-%2.2d):", black, white);
+        break;
+    }
+    return text;
+}
+
 TProgramProfile MakeProfile() {
     TProgramTexts texts;
     texts.Player2Turn = "Black player's turn...";
     texts.Player2Won = "Black player won!";
     texts.Draw = "Game is draw!";
-    texts.EasyDepth = EasyDepth;
-    texts.MediumDepth = MediumDepth;
-    texts.DifficultDepth = DifficultDepth;
     return {
         .Title = ApplicationTitle,
         .GameName = "Othello",

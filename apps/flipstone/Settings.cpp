@@ -1,5 +1,11 @@
 #include "apps/flipstone/Settings.h"
 
+#include "apps/flipstone/Profile.h"
+
+TFlipstoneSettings::TFlipstoneSettings() {
+    BoardSquareSize = MediumSquareSize;
+}
+
 TSettingsTable TFlipstoneSettings::Table() {
     return SharedSettingsTable(
         *this, {

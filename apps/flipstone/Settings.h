@@ -3,8 +3,8 @@
 #include "apps/settings/ProgramSettings.h"
 
 struct TFlipstoneSettings : TSharedSettings {
-    TFlipstoneSettings() { BoardSquareSize = 50; }
+    // The board starts at the Medium size.
+    TFlipstoneSettings();
 
-    static constexpr int32_t SmallestSquareSize = 40;
     TSettingsTable Table() override;
 };

@@ -1,5 +1,6 @@
 // Hopstone: the Checkers program.
 #include "apps/hopstone/MainForm.h"
+#include "apps/hopstone/Profile.h"
 #include "apps/shell/ProgramMain.h"
 #include "games/checkers/CheckersBoard.h"
 

@@ -1,5 +1,6 @@
 #include "apps/hopstone/MainForm.h"
 
+#include "apps/hopstone/BoardTexts.h"
 #include "apps/hopstone/Settings.h"
 #include "platform/core/Exceptions.h"
 #include "platform/gui/Application.h"

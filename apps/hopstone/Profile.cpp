@@ -9,6 +9,17 @@ using namespace checkers;
 
 namespace {
 
+// "WHITE:", "BLACK:" (Red won) or "NOT FINISHED:"; a Checkers game has no draw.
+std::string GameRecordHeader(IGameRecordSource& game) {
+    if (game.IsGameOver()) {
+        if (game.GetWinner() == plFirst)
+            return "WHITE:";
+        if (game.GetWinner() == plSecond)
+            return "BLACK:";
+    }
+    return "NOT FINISHED:";
+}
+
 TProgramProfile MakeProfile() {
     TProgramTexts texts;
     texts.Player2Turn = "Red player's turn...";
@@ -27,7 +38,8 @@ TProgramProfile MakeProfile() {
         .Texts = texts,
         .Dialogs = HopstoneDialogTexts,
         .SquareSizes = {SmallSquareSize, MediumSquareSize, LargeSquareSize},
-        .SuggestDepth = SuggestionDepth,
+        // One ply deeper than the easy level, whatever the level.
+        .SuggestDepth = static_cast<uint8_t>(texts.EasyDepth + 1),
         .TimePanelWidth = 111,
         .ThinkIconFirst = true,
         .HistoryPanelWidth = 262,
@@ -103,50 +115,4 @@ TProgramProfile MakeProfile() {
 const TProgramProfile& HopstoneProfile() {
     static const TProgramProfile profile = MakeProfile();
     return profile;
-}
-
-std::string GameRecordHeader(IGameRecordSource& game) {
-    if (game.IsGameOver()) {
-        if (game.GetWinner() == plFirst)
-            return "WHITE:";
-        if (game.GetWinner() == plSecond)
-            return "BLACK:";
-    }
-    return "NOT FINISHED:";
-}
-
-std::string GetGameRecordText(IGameRecordSource& game) {
-    return GameRecordText(GameRecordHeader(game), game);
-}
-
-TSquareSizeStyle SquareSizeStyle(int squareSize) {
-    if (squareSize <= SmallSquareSize)
-        return {5, 2};
-    if (squareSize <= MediumSquareSize)
-        return {6, 2};
-    if (squareSize <= LargeSquareSize)
-        return {7, 3};
-    return {8, 3};
-}
-
-std::string PossibleMovesTip(const TMoveList& moves, TCheckersMove prefix, TPosition pos,
-                             bool posSelected, bool twoDigits) {
-    if (posSelected) {
-        while (prefix.Count > 0 && prefix.Last() != pos)
-            --prefix.Count;
-    } else {
-        // A move holds at most ten squares: nothing continues a full selection.
-        if (prefix.Count >= MaxPathLength)
-            return {};
-        prefix.Path[prefix.Count++] = static_cast<uint8_t>(pos);
-    }
-    std::string tip;
-    for (int i = moves.FindNext(prefix, -1); i >= 0; i = moves.FindNext(prefix, i)) {
-        if (!tip.empty())
-            tip += "\r\n";
-        TCheckersMove move;
-        moves.GetMove(i, move);
-        tip += MoveToStr(move, twoDigits);
-    }
-    return tip;
 }

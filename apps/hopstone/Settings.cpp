@@ -1,5 +1,11 @@
 #include "apps/hopstone/Settings.h"
 
+#include "apps/hopstone/Profile.h"
+
+THopstoneSettings::THopstoneSettings() {
+    BoardSquareSize = MediumSquareSize;
+}
+
 TSettingsTable THopstoneSettings::Table() {
     return SharedSettingsTable(
         *this, {

@@ -4,7 +4,8 @@
 #include "apps/settings/ProgramSettings.h"
 
 struct THopstoneSettings : TSharedSettings {
-    THopstoneSettings() { BoardSquareSize = 60; }
+    // The board starts at the Medium size.
+    THopstoneSettings();
 
     bool ShowCoordinates = false;
     bool ListPossibleMoves = false;
@@ -13,6 +14,5 @@ struct THopstoneSettings : TSharedSettings {
     bool AutoCompleteSelection = true;
     bool AutoPlaySelection = true;
 
-    static constexpr int32_t SmallestSquareSize = 45;
     TSettingsTable Table() override;
 };

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "apps/flipstone/GameRecord.h"
+#include "apps/flipstone/BoardTexts.h"
 #include "apps/flipstone/Profile.h"
 #include "apps/shell/DisplayTexts.h"
 

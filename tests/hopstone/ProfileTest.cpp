@@ -2,6 +2,7 @@
 // the list of possible moves.
 #include <gtest/gtest.h>
 
+#include "apps/hopstone/BoardTexts.h"
 #include "apps/hopstone/Profile.h"
 #include "apps/shell/DisplayTexts.h"
 #include "games/checkers/CheckersBoard.h"
@@ -15,6 +16,11 @@ namespace {
 
 const TProgramTexts& Texts() {
     return HopstoneProfile().Texts;
+}
+
+// The record as the window writes it: Hopstone's header, then the shared move list.
+std::string RecordText(IGameRecordSource& game) {
+    return GameRecordText(HopstoneProfile().RecordHeader(game), game);
 }
 
 TCheckersMove Path(std::initializer_list<TPosition> positions) {
@@ -82,10 +88,10 @@ TEST(HopstoneRecord, HeaderWithoutCountsThenEveryMoveAfterABlank) {
         game.over = c.over;
         game.winner = c.winner;
         game.Play({"11-15", "23-19", "09-14"});
-        EXPECT_EQ(GetGameRecordText(game), c.text);
+        EXPECT_EQ(RecordText(game), c.text);
     }
     TFakeRecordGame empty;
-    EXPECT_EQ(GetGameRecordText(empty), "NOT FINISHED:");
+    EXPECT_EQ(RecordText(empty), "NOT FINISHED:");
 }
 
 TEST(HopstoneLabels, FontAndAnimationStepFollowTheBoardSizes) {
