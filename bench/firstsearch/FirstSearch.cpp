@@ -2,7 +2,7 @@
 // first computer move costs against its second. In a fresh process, the start position (or the
 // given one) is searched twice at the given memory limit (the programs' default when none is
 // given), the table emptied in between outside the timing, so both searches do the same work and
-// differ only in the table's memory.
+// differ only in the table's memory. The table is reserved first, as the programs do at start-up;
 // --wait sleeps that long before the first search, as a user takes time over the first move.
 // Prints one line: the nodes, then for each search its milliseconds, the process's resident
 // megabytes after it and how many of those sit on huge pages.
@@ -103,6 +103,9 @@ int main(int argc, char** argv) {
     }
     // Ties are broken by the tick count: a fixed one makes both searches the same.
     SetTickSource([] { return 0u; });
+    // As the programs do once their settings are read.
+    board->GetPositionTable().Reserve(board->GetBranchingFactor(), static_cast<int>(depth),
+                                      static_cast<uint32_t>(memory));
     std::this_thread::sleep_for(std::chrono::milliseconds(waitMs));
 
     const TSearchFigures first =
