@@ -1,3 +1,4 @@
+// test-kind: threaded
 #include <gtest/gtest.h>
 
 #include "framework/PositionTable.h"
