@@ -77,7 +77,7 @@ int main(int argc, char** argv) {
     std::unique_ptr<TGameBoard> board;
     const std::string_view game = argv[1];
     if (game == "othello")
-        board = std::make_unique<TOthelloBoard>();
+        board = std::make_unique<othello::TOthelloBoard>();
     else if (game == "checkers")
         board = std::make_unique<checkers::TCheckersBoard>();
     unsigned long long depth = 0;

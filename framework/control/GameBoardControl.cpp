@@ -330,8 +330,8 @@ void TGameBoardControl::SetMaxMemory(uint32_t value) {
 }
 
 void TGameBoardControl::ReserveTable() {
-    // The table is not locked: only while no search of the thread runs. The GUI thread's
-    // own searches run to their end before anything else happens here.
+    // The table is not locked: only while the search thread runs no search, the computer's
+    // or a suggestion.
     if (solver_->Busy())
         return;
     board_->GetPositionTable().Reserve(board_->GetBranchingFactor(), solver_->Depth,
