@@ -6,19 +6,35 @@
 namespace {
 // The largest byte size whose entry count times 14 still fits in 32 bits.
 constexpr uint32_t MaxTableBytes = 4294967292u;
-} // namespace
 
-void TPositionTable::Allocate(int branching, int depth, uint32_t maxBytes) {
-    // Branching^Depth * 14, given up as soon as it passes the limit, so nothing overflows.
+// Branching^Depth * 14, or maxBytes when that is less; given up as soon as it passes the
+// limit, so nothing overflows.
+uint32_t SearchBytes(int branching, int depth, uint32_t maxBytes) {
     const uint64_t limit = maxBytes;
     const uint64_t factor = branching > 0 ? static_cast<uint64_t>(branching) : 0;
     uint64_t estimate = PositionEntrySize;
     for (int i = 0; i < depth && estimate <= limit; ++i)
         estimate *= factor;
-    if (estimate >= limit)
-        SetSize(maxBytes);
-    else
-        SetSize(static_cast<uint32_t>(estimate));
+    return estimate >= limit ? maxBytes : static_cast<uint32_t>(estimate);
+}
+} // namespace
+
+void TPositionTable::Allocate(int branching, int depth, uint32_t maxBytes) {
+    SetSize(SearchBytes(branching, depth, maxBytes));
+    searched_ = true;
+}
+
+void TPositionTable::Reserve(int branching, int depth, uint32_t maxBytes) {
+    if (searched_)
+        return;
+    const uint32_t count = count_;
+    try {
+        SetSize(SearchBytes(branching, depth, maxBytes));
+    } catch (const EOutOfMemory&) {
+        return;
+    }
+    if (count_ != count)
+        block_.FillInBackground();
 }
 
 void TPositionTable::SetSize(uint32_t bytes) {

@@ -37,6 +37,11 @@ public:
 
     // Sizes the table for a search: Branching^Depth entries, or MaxBytes when that is less.
     void Allocate(int branching, int depth, uint32_t maxBytes);
+    // Sizes a table that no search has sized yet as Allocate(branching, depth, maxBytes)
+    // will, and has its memory brought in on a background thread meanwhile, so that the first
+    // search does not wait for it. A table a search has sized stays as it is, contents and
+    // all. A block that cannot be had leaves the table as it was; the search will ask again.
+    void Reserve(int branching, int depth, uint32_t maxBytes);
 
     // Bytes / 14 rounded up; at least one entry is always kept, and never more than
     // Count * 14 can express in 32 bits.
@@ -99,6 +104,7 @@ private:
     TPositionEntry* entries_ = nullptr;
     uint32_t count_ = 0;
     uint64_t reciprocal_ = 0;
+    bool searched_ = false; // Allocate was called: the size belongs to the searches now
 
     TPositionEntry& SlotOf(int64_t key) const { return entries_[SlotIndex(key)]; }
 };

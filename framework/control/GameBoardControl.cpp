@@ -3,6 +3,7 @@
 #include <QHelpEvent>
 #include <QToolTip>
 
+#include "framework/PositionTable.h"
 #include "framework/control/ControlInternals.h"
 #include "platform/core/Event.h"
 #include "platform/core/RtlRandom.h"
@@ -317,6 +318,7 @@ void TGameBoardControl::SetSearchDepth(int value) {
     if (value > MaxSearchDepth)
         value = MaxSearchDepth;
     solver_->Depth = static_cast<uint8_t>(value);
+    ReserveTable();
 }
 
 uint32_t TGameBoardControl::MaxMemory() const {
@@ -324,6 +326,16 @@ uint32_t TGameBoardControl::MaxMemory() const {
 }
 void TGameBoardControl::SetMaxMemory(uint32_t value) {
     solver_->MaxMemory = value;
+    ReserveTable();
+}
+
+void TGameBoardControl::ReserveTable() {
+    // The table is not locked: only while the search thread runs no search, the computer's
+    // or a suggestion.
+    if (solver_->Busy())
+        return;
+    board_->GetPositionTable().Reserve(board_->GetBranchingFactor(), solver_->Depth,
+                                       solver_->MaxMemory);
 }
 TThreadPriority TGameBoardControl::ThinkPriority() const {
     return thinkPriority_;

@@ -205,6 +205,8 @@ public:
     void SetAnimateStep(uint8_t value);
     bool RecordFullMovesOnly() const { return recordFullMovesOnly_; }
     void SetRecordFullMovesOnly(bool value) { recordFullMovesOnly_ = value; }
+    // Before the game's first search, both also size its table for that search, so that
+    // its memory comes in on a background thread while the user thinks.
     uint8_t SearchDepth() const;
     void SetSearchDepth(int value);
     uint32_t MaxMemory() const;
@@ -515,6 +517,7 @@ private:
     }
     void ApplyCursor();
     void ChangeGeometryValue(int& field, int value);
+    void ReserveTable();
     bool HandleHint(QEvent* event);
     void InvalidateRect(const TRect& rect);
 

@@ -3,6 +3,7 @@
 // used, so a large block costs no time to have. Large blocks are asked for on huge pages,
 // which a table read at random needs far fewer address translations for.
 #include <cstddef>
+#include <memory>
 
 class TZeroedBlock {
 public:
@@ -16,11 +17,20 @@ public:
     void* Data() const { return data_; }
     size_t Size() const { return size_; }
 
+    // Starts bringing a block of a huge page or more into memory on a thread of the lowest
+    // priority: the system's first provision of a huge page can take milliseconds, which its
+    // first user would otherwise wait for. The block reads as zeros all along and may be used,
+    // moved or released meanwhile; nobody waits for the thread, which stops at its next page
+    // once the block is released and gives the memory back when it ends.
+    void FillInBackground();
+
 private:
+    struct TMapping;
+
     void Release();
 
     void* data_ = nullptr;
-    void* mapping_ = nullptr;
-    size_t mappedBytes_ = 0;
     size_t size_ = 0;
+    // Shared with a background fill that may outlive the block.
+    std::shared_ptr<TMapping> mapping_;
 };

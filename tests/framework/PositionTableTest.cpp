@@ -1,8 +1,11 @@
+// test-kind: threaded
 #include <gtest/gtest.h>
 
 #include "framework/PositionTable.h"
 
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 namespace {
 constexpr uint32_t DefaultMemory = 1048576;
@@ -205,4 +208,42 @@ TEST(PositionTableTest, SizingTouchesNoPageOfTheBlock) {
     int score = 0, move = -1;
     EXPECT_FALSE(table.Lookup(0, -100, 100, KeyOf(123, 456), score, move));
     EXPECT_EQ(+table.EntryOf(KeyOf(7, 9)).DepthBound, 0);
+}
+
+TEST(PositionTableTest, ReserveSizesOnlyATableNoSearchHasSized) {
+    TPositionTable table;
+    table.Reserve(10, 4, DefaultMemory);
+    EXPECT_EQ(table.Count(), 10000u);
+    // Settings changed before any search: the table follows them.
+    table.Reserve(10, 5, DefaultMemory);
+    EXPECT_EQ(table.Count(), WholeLimit);
+    table.Store(3, bkExact, 12345, 77, 2);
+    // The first search asks for the size reserved: nothing is made again, nothing emptied.
+    table.Allocate(10, 5, DefaultMemory);
+    int score = 0, move = -1;
+    ASSERT_TRUE(table.Lookup(3, -100, 100, 12345, score, move));
+    EXPECT_EQ(score, 77);
+    // From then on the size is the searches' to change: their contents are kept.
+    table.Reserve(10, 4, DefaultMemory);
+    EXPECT_EQ(table.Count(), WholeLimit);
+    ASSERT_TRUE(table.Lookup(3, -100, 100, 12345, score, move));
+    EXPECT_EQ(score, 77);
+}
+
+TEST(PositionTableTest, AReservedTableHasItsMemoryBroughtInBeforeItsFirstSearch) {
+    // The first search of a large table waited for its memory, up to a second for a fresh
+    // 410 MB block; a reserved one gets it meanwhile, and stays empty.
+    constexpr uint32_t Bytes = 64u << 20;
+    TPositionTable table;
+    const uint64_t before = ResidentBytes();
+    table.Reserve(10, 8, Bytes);
+    ASSERT_EQ(table.Count(), (Bytes + 13) / 14);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (ResidentBytes() - before < Bytes && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    EXPECT_GE(ResidentBytes() - before, Bytes);
+    uint32_t filled = 0;
+    for (uint32_t i = 0; i < table.Count(); ++i)
+        filled += table.Entries()[i].DepthBound != 0 || table.Entries()[i].KeyLo != 0;
+    EXPECT_EQ(filled, 0u);
 }
