@@ -43,8 +43,6 @@ class TMainFormBase : public QMainWindow {
 public:
     ~TMainFormBase() override;
 
-    const TProgramProfile& Profile() const { return profile_; }
-
     // nullptr for an unknown name.
     TAction* Action(const QString& name) const;
 
@@ -169,8 +167,6 @@ protected:
     // The setup click: places the chosen piece (or empties the square) in setup mode, unless
     // the board is full screen, where it runs its own cycle.
     void GamePositionClick(int pos, bool& handled);
-    QLabel* TurnIcon() const { return turnIcon_; }
-    QWidget* GameHost() const { return gameHost_; }
     QWidget* TimePanel() const { return timePanel_; }
 
     bool eventFilter(QObject* watched, QEvent* event) override;
