@@ -15,11 +15,6 @@ void TWorkerThread::SetNotifyWindow(TWindowHandle window) {
     notifyWindow_ = window;
 }
 
-TWindowHandle TWorkerThread::NotifyWindow() const {
-    std::lock_guard lock(notifyLock_);
-    return notifyWindow_;
-}
-
 void TWorkerThread::Shutdown() {
     // Terminated first: a job that ends on the abandon must already see it and post nothing.
     Terminate();

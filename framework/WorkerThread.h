@@ -25,7 +25,6 @@ public:
 
     // Stored under the lock that the posts hold, so nothing reaches a window given up.
     void SetNotifyWindow(TWindowHandle window);
-    TWindowHandle NotifyWindow() const;
 
     // Makes the thread end as soon as possible: a running job is told to stop.
     void Shutdown();
@@ -52,7 +51,7 @@ private:
     void Execute() final;
 
     TMessageSink* const sink_;
-    mutable std::mutex notifyLock_;
+    std::mutex notifyLock_;
     TWindowHandle notifyWindow_ = 0;
     TEvent idleEvent_{true, true};
     TEvent goEvent_{false, false};

@@ -61,10 +61,6 @@ std::unique_ptr<TSharedSettings> TMainForm::NewSettings() {
     return std::make_unique<TFlipstoneSettings>();
 }
 
-uint32_t TMainForm::GetPieceCount(TPlayer player) {
-    return static_cast<uint32_t>(othello_->GetPieceCount(player));
-}
-
 void TMainForm::FullScreenColours(bool entering) {
     QPalette palette = othello_->palette();
     palette.setColor(QPalette::WindowText, entering ? Qt::white : Qt::black);
@@ -109,7 +105,8 @@ void TMainForm::UpdatePiecesCount(uint32_t blackCount, uint32_t whiteCount) {
 }
 
 void TMainForm::GameBoardChange() {
-    UpdatePiecesCount(GetPieceCount(plSecond), GetPieceCount(plFirst));
+    UpdatePiecesCount(static_cast<uint32_t>(othello_->GetPieceCount(plSecond)),
+                      static_cast<uint32_t>(othello_->GetPieceCount(plFirst)));
     GameResize();
 }
 

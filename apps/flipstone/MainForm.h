@@ -26,9 +26,6 @@ public:
 protected:
     TGameBoardControl* CreateGame(QWidget* host) override;
     void BindProgramEvents() override;
-    void SelectMoveIndex(int index) override { othello_->SelectMoveIndex(index); }
-    uint8_t PieceAt(int pos) override { return othello_->GetPiece(pos); }
-    void PlacePiece(int pos, uint8_t value) override { othello_->SetPiece(pos, value); }
     std::unique_ptr<TSharedSettings> NewSettings() override;
     void FullScreenColours(bool entering) override;
     QWidget* CreateTimePanelButton() override;
@@ -36,7 +33,6 @@ protected:
     void IdleExtras() override;
     void PlaceBoardExtras() override;
     void BindExtraCommands() override;
-    uint32_t GetPieceCount(TPlayer player) override;
 
 private:
     void GameBoardChange();

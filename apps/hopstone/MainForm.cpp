@@ -63,14 +63,6 @@ void TMainForm::BindProgramEvents() {
     };
 }
 
-uint8_t TMainForm::PieceAt(int pos) {
-    return checkers_->GetPiece(static_cast<TPosition>(pos));
-}
-
-void TMainForm::PlacePiece(int pos, uint8_t value) {
-    checkers_->SetPiece(static_cast<TPosition>(pos), value);
-}
-
 std::unique_ptr<TSharedSettings> TMainForm::NewSettings() {
     return std::make_unique<THopstoneSettings>();
 }
@@ -128,14 +120,6 @@ void TMainForm::InvertTextColour() {
 }
 
 void TMainForm::BindExtraCommands() {
-    auto bind = [this](const char* name, std::function<void()> execute,
-                       std::function<bool()> ticked) {
-        TAction& action = BoundAction(name);
-        action.OnExecute = std::move(execute);
-        action.OnUpdate = [ticked = std::move(ticked)](TAction& self) {
-            self.setChecked(ticked());
-        };
-    };
     TCheckers& game = *checkers_;
     auto toggleOption = [&game](TSelectionOption option) {
         game.SetSelectionOptions(game.SelectionOptions() ^ SelectionOptionBit(option));
@@ -143,31 +127,31 @@ void TMainForm::BindExtraCommands() {
     auto hasOption = [&game](TSelectionOption option) {
         return (game.SelectionOptions() & SelectionOptionBit(option)) != 0;
     };
-    bind(
+    BindCommand(
         "ViewInvertSquares",
         [this, &game] {
             game.SetInvertSquares(!game.InvertSquares());
             InvertTextColour();
         },
-        [&game] { return game.InvertSquares(); });
-    bind(
+        TickedWhen([&game] { return game.InvertSquares(); }));
+    BindCommand(
         "ViewCoordinates",
         [&game] {
             game.SetCoordinatesDisplay(game.CoordinatesDisplay() == slNone ? slLeftTop : slNone);
         },
-        [&game] { return game.CoordinatesDisplay() != slNone; });
-    bind(
+        TickedWhen([&game] { return game.CoordinatesDisplay() != slNone; }));
+    BindCommand(
         "ViewAnimationMoves", [&game] { game.SetAnimateMoves(!game.AnimateMoves()); },
-        [&game] { return game.AnimateMoves(); });
-    bind(
+        TickedWhen([&game] { return game.AnimateMoves(); }));
+    BindCommand(
         "ControlAutoCompleteSelection", [=] { toggleOption(soAutoComplete); },
-        [=] { return hasOption(soAutoComplete); });
-    bind(
+        TickedWhen([=] { return hasOption(soAutoComplete); }));
+    BindCommand(
         "ControlAutoPlaySelection", [=] { toggleOption(soAutoPlayComplete); },
-        [=] { return hasOption(soAutoPlayComplete); });
-    bind(
+        TickedWhen([=] { return hasOption(soAutoPlayComplete); }));
+    BindCommand(
         "ControlListPositionMoves", [&game] { game.SetShowHint(!game.ShowHint()); },
-        [&game] { return game.ShowHint(); });
+        TickedWhen([&game] { return game.ShowHint(); }));
 }
 
 void TMainForm::GameSquareResize() {

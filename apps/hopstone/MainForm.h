@@ -26,9 +26,6 @@ public:
 protected:
     TGameBoardControl* CreateGame(QWidget* host) override;
     void BindProgramEvents() override;
-    void SelectMoveIndex(int index) override { checkers_->SelectMoveIndex(index); }
-    uint8_t PieceAt(int pos) override;
-    void PlacePiece(int pos, uint8_t value) override;
     std::unique_ptr<TSharedSettings> NewSettings() override;
     void CollectExtraSettings(TSharedSettings& settings) override;
     void ApplyExtraSettings(const TSharedSettings& settings) override;

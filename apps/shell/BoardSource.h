@@ -1,21 +1,16 @@
 #pragma once
 // The history list, the clocks and the game record read the game on the board through this.
-#include <functional>
-
 #include "apps/shell/HistorySource.h"
 #include "framework/control/GameBoardControl.h"
 
 class TBoardSource final : public IHistorySource {
 public:
-    // pieceCount answers the record's piece counts; without one they are 0.
-    explicit TBoardSource(TGameBoardControl& game,
-                          std::function<uint32_t(TPlayer)> pieceCount = nullptr)
-        : game_(game), pieceCount_(std::move(pieceCount)) {}
+    explicit TBoardSource(TGameBoardControl& game) : game_(game) {}
 
     bool IsGameOver() override { return game_.IsGameOver(); }
     TPlayer GetWinner() override { return game_.GetWinner(); }
     uint32_t GetPieceCount(TPlayer player) override {
-        return pieceCount_ ? pieceCount_(player) : 0;
+        return static_cast<uint32_t>(game_.GetPieceCount(player));
     }
     TPlayer GetInitialTurn() override { return game_.GetInitialTurn(); }
     int GetHistoryMoveCount() override { return game_.GetHistoryMoveCount(); }
@@ -33,5 +28,4 @@ public:
 
 private:
     TGameBoardControl& game_;
-    std::function<uint32_t(TPlayer)> pieceCount_;
 };

@@ -461,6 +461,22 @@ TAction& TMainFormBase::BoundAction(const char* name) const {
     return *action;
 }
 
+void TMainFormBase::BindCommand(const char* name, std::function<void()> execute,
+                                std::function<void(TAction&)> update) {
+    TAction& action = BoundAction(name);
+    action.OnExecute = std::move(execute);
+    if (update)
+        action.OnUpdate = std::move(update);
+}
+
+std::function<void(TAction&)> TMainFormBase::EnabledWhen(std::function<bool()> enabled) {
+    return [enabled = std::move(enabled)](TAction& action) { action.setEnabled(enabled()); };
+}
+
+std::function<void(TAction&)> TMainFormBase::TickedWhen(std::function<bool()> ticked) {
+    return [ticked = std::move(ticked)](TAction& action) { action.setChecked(ticked()); };
+}
+
 void TMainFormBase::LoadImages() {
     const char* prefix = profile_.ResourcePrefix;
     toolbarImages_ = ImageList(prefix, pictures::kToolbarImages, pictures::kToolbarImageSize);
@@ -661,8 +677,7 @@ void TMainFormBase::PlaceGame() {
     turnIcon_->setFixedSize(50, 50);
     turnIcon_->setAlignment(Qt::AlignCenter);
     turnIcon_->hide();
-    source_ = std::make_unique<TBoardSource>(
-        *game_, [this](TPlayer player) { return GetPieceCount(player); });
+    source_ = std::make_unique<TBoardSource>(*game_);
 }
 
 void TMainFormBase::FitGameBeforeItsWindow() {
@@ -795,20 +810,17 @@ void TMainFormBase::TurnButtonClicked(QToolButton* button) {
 }
 
 void TMainFormBase::BindWindowCommands() {
-    auto bind = [this](const char* name, void (TMainFormBase::*execute)(),
-                       void (TMainFormBase::*update)(TAction&) = nullptr) {
-        TAction& action = BoundAction(name);
-        action.OnExecute = [this, execute] { (this->*execute)(); };
-        if (update)
-            action.OnUpdate = [this, update](TAction& self) { (this->*update)(self); };
-    };
-    bind("ControlEnableSounds", &TMainFormBase::ControlEnableSoundsExecute);
-    bind("HistoryShow", &TMainFormBase::HistoryShowExecute, &TMainFormBase::HistoryShowUpdate);
-    bind("HistoryShowTimes", &TMainFormBase::HistoryShowTimesExecute);
-    bind("ViewToolbar", &TMainFormBase::ViewToolbarExecute, &TMainFormBase::ViewToolbarUpdate);
-    bind("HelpRules", &TMainFormBase::HelpRulesExecute);
-    bind("HelpHomePage", &TMainFormBase::HelpHomePageExecute);
-    bind("GameExit", &TMainFormBase::GameExitExecute);
+    BindCommand("ControlEnableSounds", [this] { ControlEnableSoundsExecute(); });
+    BindCommand(
+        "HistoryShow", [this] { HistoryShowExecute(); },
+        [this](TAction& action) { HistoryShowUpdate(action); });
+    BindCommand("HistoryShowTimes", [this] { HistoryShowTimesExecute(); });
+    BindCommand(
+        "ViewToolbar", [this] { ViewToolbarExecute(); },
+        [this](TAction& action) { ViewToolbarUpdate(action); });
+    BindCommand("HelpRules", [this] { HelpRulesExecute(); });
+    BindCommand("HelpHomePage", [this] { HelpHomePageExecute(); });
+    BindCommand("GameExit", [this] { GameExitExecute(); });
 }
 
 void TMainFormBase::UpdateActions() {
@@ -1024,14 +1036,6 @@ void TMainFormBase::ApplicationEventsIdle() {
     IdleExtras();
 }
 
-uint32_t TMainFormBase::GetPieceCount(TPlayer) {
-    return 0;
-}
-
-QPixmap TMainFormBase::PieceImage(int index) const {
-    return CellOf(pieceImages_, index);
-}
-
 void TMainFormBase::CopyGameRecord(IGameRecordSource& game) {
     QGuiApplication::clipboard()->setText(
         QString::fromStdString(GameRecordText(profile_.RecordHeader(game), game)));
@@ -1115,113 +1119,96 @@ void TMainFormBase::GamePositionClick(int pos, bool& handled) {
             piece = profile_.SetupBar.pieces[i].value;
             break;
         }
-    PlacePiece(pos, PieceAt(pos) == piece ? 0 : piece);
+    game_->SetPiece(pos, game_->GetPiece(pos) == piece ? 0 : piece);
 }
 
 // ---- Commands that drive the board -------------------------------------------------------
 
 void TMainFormBase::BindBoardCommands() {
-    auto bind = [this](const char* name, std::function<void()> execute,
-                       std::function<void(TAction&)> update = nullptr) {
-        TAction& action = BoundAction(name);
-        action.OnExecute = std::move(execute);
-        if (update)
-            action.OnUpdate = std::move(update);
-    };
-    // The rules of the commands that the board's state enables or ticks.
-    auto enabledWhen = [](std::function<bool()> enabled) {
-        return [enabled = std::move(enabled)](TAction& action) { action.setEnabled(enabled()); };
-    };
-    auto tickedWhen = [](std::function<bool()> ticked) {
-        return [ticked = std::move(ticked)](TAction& action) { action.setChecked(ticked()); };
-    };
-    auto rule = [this](void (TMainFormBase::*update)(TAction&)) {
-        return [this, update](TAction& action) { (this->*update)(action); };
-    };
-
-    bind("GameNew", [this] { GameNewExecute(); });
-    bind("GameOpen", [this] { GameOpenExecute(); });
-    bind("GameSave", [this] { GameSaveExecute(); });
-    bind(
+    BindCommand("GameNew", [this] { GameNewExecute(); });
+    BindCommand("GameOpen", [this] { GameOpenExecute(); });
+    BindCommand("GameSave", [this] { GameSaveExecute(); });
+    BindCommand(
         "GameSetupBoard", [this] { GameSetupBoardExecute(); },
-        rule(&TMainFormBase::GameSetupBoardUpdate));
-    bind("GameMemoryOptions", [this] { GameMemoryOptionsExecute(); });
-    bind(
+        [this](TAction& action) { GameSetupBoardUpdate(action); });
+    BindCommand("GameMemoryOptions", [this] { GameMemoryOptionsExecute(); });
+    BindCommand(
         "ControlPause", [this] { ControlPauseExecute(); },
-        rule(&TMainFormBase::ControlPauseUpdate));
-    bind(
+        [this](TAction& action) { ControlPauseUpdate(action); });
+    BindCommand(
         "ControlResume", [this] { ControlResumeExecute(); },
-        rule(&TMainFormBase::ControlResumeUpdate));
-    bind(
+        [this](TAction& action) { ControlResumeUpdate(action); });
+    BindCommand(
         "ComputerSuggest", [this] { ComputerSuggestExecute(); },
-        rule(&TMainFormBase::ComputerSuggestUpdate));
-    bind(
+        [this](TAction& action) { ComputerSuggestUpdate(action); });
+    BindCommand(
         "ComputerPlayNow", [this] { ComputerPlayNowExecute(); },
-        rule(&TMainFormBase::ComputerPlayNowUpdate));
+        [this](TAction& action) { ComputerPlayNowUpdate(action); });
     const std::pair<const char*, int> players[] = {{"ComputerPlaysNone", 0},
                                                    {"ComputerPlaysWhite", 1},
                                                    {"ComputerPlaysBlack", 2},
                                                    {"ComputerPlaysBoth", 3}};
     for (auto [name, player] : players)
-        bind(
+        BindCommand(
             name, [this, player] { ComputerPlaysExecute(player); },
-            tickedWhen([this, player] { return game_->ComputerPlayer() == player; }));
+            TickedWhen([this, player] { return game_->ComputerPlayer() == player; }));
     const std::pair<const char*, int> levels[] = {
         {"LevelEasy", profile_.Texts.EasyDepth},
         {"LevelMedium", profile_.Texts.MediumDepth},
         {"LevelDifficult", profile_.Texts.DifficultDepth}};
     for (auto [name, depth] : levels)
-        bind(
+        BindCommand(
             name, [this, depth] { LevelExecute(depth); },
-            tickedWhen([this, depth] { return game_->SearchDepth() == depth; }));
-    bind(
-        "LevelCustom", [this] { LevelCustomExecute(); }, tickedWhen([this] {
+            TickedWhen([this, depth] { return game_->SearchDepth() == depth; }));
+    BindCommand(
+        "LevelCustom", [this] { LevelCustomExecute(); }, TickedWhen([this] {
             const int depth = game_->SearchDepth();
-            const TProgramTexts& levels = profile_.Texts;
-            return depth != levels.EasyDepth && depth != levels.MediumDepth &&
-                   depth != levels.DifficultDepth;
+            const TProgramTexts& texts = profile_.Texts;
+            return depth != texts.EasyDepth && depth != texts.MediumDepth &&
+                   depth != texts.DifficultDepth;
         }));
-    bind(
+    BindCommand(
         "HistoryFirst", [this] { HistoryFirstExecute(); },
-        enabledWhen([this] { return game_->CanUndo(); }));
-    bind(
+        EnabledWhen([this] { return game_->CanUndo(); }));
+    BindCommand(
         "HistoryBackward", [this] { HistoryBackwardExecute(); },
-        enabledWhen([this] { return game_->CanUndo(); }));
-    bind(
+        EnabledWhen([this] { return game_->CanUndo(); }));
+    BindCommand(
         "HistoryFoward", [this] { HistoryFowardExecute(); },
-        enabledWhen([this] { return game_->CanRedo(); }));
-    bind(
+        EnabledWhen([this] { return game_->CanRedo(); }));
+    BindCommand(
         "HistoryLast", [this] { HistoryLastExecute(); },
-        enabledWhen([this] { return game_->CanRedo(); }));
+        EnabledWhen([this] { return game_->CanRedo(); }));
     const std::pair<const char*, TPlayer> moveHere[] = {{"HistoryMoveToBlack", plSecond},
                                                         {"HistoryMoveToWhite", plFirst}};
     for (auto [name, player] : moveHere)
-        bind(
-            name, [this, player] { HistoryMoveToExecute(player); }, enabledWhen([this, player] {
+        BindCommand(
+            name, [this, player] { HistoryMoveToExecute(player); }, EnabledWhen([this, player] {
                 return game_->CanGotoMove(player, SelectedHistoryRow() + 1);
             }));
-    bind(
-        "HistoryCopy", [this] { HistoryCopyExecute(); }, rule(&TMainFormBase::HistoryCopyUpdate));
+    BindCommand(
+        "HistoryCopy", [this] { HistoryCopyExecute(); },
+        [this](TAction& action) { HistoryCopyUpdate(action); });
     const std::pair<const char*, int> sizes[] = {{"BoardSizeSmall", profile_.SquareSizes[0]},
                                                  {"BoardSizeMedium", profile_.SquareSizes[1]},
                                                  {"BoardSizeLarge", profile_.SquareSizes[2]}};
     for (auto [name, size] : sizes)
-        bind(
+        BindCommand(
             name, [this, size] { BoardSizeExecute(size); },
-            tickedWhen([this, size] { return game_->SquareSize() == size; }));
+            TickedWhen([this, size] { return game_->SquareSize() == size; }));
     const std::pair<const char*, int> angles[] = {
         {"Rotate000", 0}, {"Rotate090", 90}, {"Rotate180", 180}, {"Rotate270", 270}};
     for (auto [name, angle] : angles)
-        bind(
+        BindCommand(
             name, [this, angle] { RotateExecute(angle); },
-            tickedWhen([this, angle] { return game_->BoardAngle() == angle; }));
-    bind("RotateClockwise", [this] { RotateExecute(game_->BoardAngle() + 90); });
-    bind("RotateConterClockwise", [this] { RotateExecute(game_->BoardAngle() - 90); });
-    bind(
+            TickedWhen([this, angle] { return game_->BoardAngle() == angle; }));
+    BindCommand("RotateClockwise", [this] { RotateExecute(game_->BoardAngle() + 90); });
+    BindCommand("RotateConterClockwise", [this] { RotateExecute(game_->BoardAngle() - 90); });
+    BindCommand(
         "ViewSelectablePositions", [this] { ViewSelectablePositionsExecute(); },
-        tickedWhen([this] { return game_->MarkSelectableSquares(); }));
-    bind("ViewFullScreen", [this] { ViewFullScreenExecute(); });
-    bind("HelpAbout", [this] { HelpAboutExecute(); });
+        TickedWhen([this] { return game_->MarkSelectableSquares(); }));
+    BindCommand("ViewFullScreen", [this] { ViewFullScreenExecute(); });
+    BindCommand("HelpAbout", [this] { HelpAboutExecute(); });
 
     connect(btnPlaySelection_, &QPushButton::clicked, this, &TMainFormBase::btnPlaySelectionClick);
     connect(btnClearSelection_, &QPushButton::clicked, this,
@@ -1341,7 +1328,7 @@ void TMainFormBase::ComputerSuggestExecute() {
     // The window goes on answering while the board searches; a close, Esc or a new game
     // ends the suggestion, and then nothing is selected.
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    WithFinally([&] { SelectMoveIndex(game_->SuggestMove(profile_.SuggestDepth)); },
+    WithFinally([&] { game_->SelectMoveIndex(game_->SuggestMove(profile_.SuggestDepth)); },
                 [this] { QGuiApplication::restoreOverrideCursor(); });
 }
 

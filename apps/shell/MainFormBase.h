@@ -43,8 +43,6 @@ class TMainFormBase : public QMainWindow {
 public:
     ~TMainFormBase() override;
 
-    const TProgramProfile& Profile() const { return profile_; }
-
     // nullptr for an unknown name.
     TAction* Action(const QString& name) const;
 
@@ -127,11 +125,6 @@ protected:
     virtual TGameBoardControl* CreateGame(QWidget* host) = 0;
     // Binds the board events that are the program's own (moves, sounds, clicks, tips).
     virtual void BindProgramEvents() = 0;
-    // Makes the move of that index the selection (after a suggestion).
-    virtual void SelectMoveIndex(int index) = 0;
-    // Setup clicks read and write the position's piece values.
-    virtual uint8_t PieceAt(int pos) = 0;
-    virtual void PlacePiece(int pos, uint8_t value) = 0;
     // The program's settings with their defaults, in its reading order.
     virtual std::unique_ptr<TSharedSettings> NewSettings() = 0;
     // The values beyond the shared ones, from the board and back to it.
@@ -154,14 +147,14 @@ protected:
     virtual void PlaceBoardExtras() {}
     // The program's own commands (its extra actions, its buttons).
     virtual void BindExtraCommands() {}
-    // The record's piece counts; 0 where the program counts none.
-    virtual uint32_t GetPieceCount(TPlayer player);
 
-    TGameBoardControl& BaseGame() { return *game_; }
-    // The action of that name, to bind its handler and rule; raises for a name that the
-    // window's table does not hold.
-    TAction& BoundAction(const char* name) const;
-    TBoardSource& Source() { return *source_; }
+    // Binds the action of that name to its handler and, when given, its update rule; raises
+    // for a name that the window's table does not hold. Every command binds through this.
+    void BindCommand(const char* name, std::function<void()> execute,
+                     std::function<void(TAction&)> update = nullptr);
+    // The common update rules: the action is enabled, or ticked, while the test holds.
+    static std::function<void(TAction&)> EnabledWhen(std::function<bool()> enabled);
+    static std::function<void(TAction&)> TickedWhen(std::function<bool()> ticked);
     // A board event's handler that runs an operation of the window. Its errors go to the
     // application's report here, so the board still finishes the step that raised the event
     // (a computer's move after its search ends, for one).
@@ -174,10 +167,6 @@ protected:
     // The setup click: places the chosen piece (or empties the square) in setup mode, unless
     // the board is full screen, where it runs its own cycle.
     void GamePositionClick(int pos, bool& handled);
-    // The cells of the piece images of the window layout.
-    QPixmap PieceImage(int index) const;
-    QLabel* TurnIcon() const { return turnIcon_; }
-    QWidget* GameHost() const { return gameHost_; }
     QWidget* TimePanel() const { return timePanel_; }
 
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -185,6 +174,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The action of that name; raises for a name that the window's table does not hold.
+    TAction& BoundAction(const char* name) const;
+
     // The window's life: creation, the first showing, closing.
     void FormCreate();
     void FormShow();

@@ -315,6 +315,16 @@ public:
     virtual bool CompletePath(TMovementPath& path) = 0;
     virtual std::string GetMoveText(TPlayer player, int moveNo) = 0;
 
+    // The game's position in its own numbering (the one of its position events): the piece
+    // value on a position and placing one; the main window's board setup uses them.
+    virtual uint8_t GetPiece(int pos) = 0;
+    virtual void SetPiece(int pos, uint8_t value) = 0;
+    // A player's pieces on the board; 0 where the game counts none.
+    virtual int GetPieceCount(TPlayer /*player*/) { return 0; }
+    // Makes the move of that index in the position's list of legal moves the selection (a
+    // suggestion shows this way); False, the selection unchanged, for an index outside it.
+    virtual bool SelectMoveIndex(int index) = 0;
+
     // Play state and commands used here; the move flow builds on them.
     virtual bool IsGameOver();
     virtual bool IsDraw();

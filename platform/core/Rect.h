@@ -28,11 +28,6 @@ struct TRect {
         Top += dy;
         Bottom += dy;
     }
-    TRect Offsetted(int dx, int dy) const {
-        TRect r = *this;
-        r.Offset(dx, dy);
-        return r;
-    }
     // Positive values shrink the rectangle on every side.
     TRect Inset(int left, int top, int right, int bottom) const {
         return {Left + left, Top + top, Right - right, Bottom - bottom};

@@ -67,20 +67,6 @@ void TStream::WriteU64(uint64_t value) {
     WriteLittleEndian(*this, value);
 }
 
-void TStream::CopyFrom(TStream& source, int64_t count) {
-    if (count == 0) {
-        source.SetPosition(0);
-        count = source.Size();
-    }
-    uint8_t buffer[8192];
-    while (count > 0) {
-        int64_t chunk = std::min<int64_t>(count, sizeof buffer);
-        source.ReadBuffer(buffer, chunk);
-        WriteBuffer(buffer, chunk);
-        count -= chunk;
-    }
-}
-
 int64_t TMemoryStream::Read(void* buffer, int64_t count) {
     int64_t available = std::max<int64_t>(0, Size() - position_);
     int64_t n = std::clamp<int64_t>(count, 0, available);

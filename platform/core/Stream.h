@@ -37,9 +37,6 @@ public:
     void WriteU32(uint32_t value);
     void WriteI64(int64_t value);
     void WriteU64(uint64_t value);
-
-    // Copies count bytes from source (all of it from its start when count is 0).
-    void CopyFrom(TStream& source, int64_t count);
 };
 
 class TMemoryStream : public TStream {

@@ -29,7 +29,6 @@ public:
     bool Terminated() const { return terminated_.load(std::memory_order_relaxed); }
     // Blocks until the body has returned. Safe to call more than once.
     void WaitFor();
-    bool Running() const { return thread_.joinable(); }
 
     // Best effort: the priorities below normal lower the thread's nice value to the lowest
     // priority, which anybody may do; raising it again and real-time priorities need

@@ -17,7 +17,6 @@ TAction::TAction(const QString& name, const QString& caption, QObject* parent)
 }
 
 void TAction::SetHint(const QString& hint) {
-    hint_ = hint;
     const qsizetype bar = hint.indexOf(QLatin1Char('|'));
     setToolTip(bar < 0 ? hint : hint.left(bar));
     setStatusTip(bar < 0 ? hint : hint.mid(bar + 1));

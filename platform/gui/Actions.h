@@ -24,7 +24,6 @@ public:
 
     // "short|long": the short part is the tool tip, the long part the status text.
     void SetHint(const QString& hint);
-    QString Hint() const { return hint_; }
 
     // The tool bar's three looks: normal, under the mouse (hot) and disabled.
     void SetImages(const QPixmap& normal, const QPixmap& hot, const QPixmap& disabled);
@@ -34,9 +33,6 @@ public:
     // the handler or the update rule changes the tick.
     void Execute();
     void Update();
-
-private:
-    QString hint_;
 };
 
 class TActionList : public QObject {

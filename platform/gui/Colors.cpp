@@ -73,7 +73,3 @@ QColor ColorToQColor(TColor color) {
     }
     return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
 }
-
-TColor QColorToColor(const QColor& color) {
-    return RGBColor(color.red(), color.green(), color.blue());
-}

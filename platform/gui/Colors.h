@@ -65,4 +65,3 @@ constexpr TColor RGBColor(int r, int g, int b) {
 // The colour to paint with; clNone gives a transparent colour and clDefault the window
 // colour. Callers that must draw nothing for clNone test for it first.
 QColor ColorToQColor(TColor color);
-TColor QColorToColor(const QColor& color);

@@ -104,6 +104,12 @@ public:
     int suggestedDepth = -1;
     // Not 0: the suggestion searches for real, this deep.
     uint8_t searchDepth = 0;
+    // The move indexes the window asked to select; nothing is selected.
+    bool SelectMoveIndex(int index) override {
+        selected.push_back(index);
+        return false;
+    }
+    std::vector<int> selected;
 };
 
 class TGridForm : public TMainFormBase {
@@ -116,7 +122,6 @@ public:
     auto FailingHandler() { return Handler(&TGridForm::Fail); }
 
     TSuggestingGrid* grid = nullptr;
-    std::vector<int> selected;
 
 protected:
     TGameBoardControl* CreateGame(QWidget* host) override {
@@ -128,9 +133,6 @@ protected:
             GamePositionClick(square, handled);
         };
     }
-    void SelectMoveIndex(int index) override { selected.push_back(index); }
-    uint8_t PieceAt(int pos) override { return grid->Grid().Cell(pos); }
-    void PlacePiece(int pos, uint8_t value) override { grid->Grid().SetCell(pos, value); }
     std::unique_ptr<TSharedSettings> NewSettings() override {
         return std::make_unique<TGridSettings>();
     }
@@ -281,7 +283,7 @@ TEST_F(ShellWindow, SuggestionSearchesAtTheProfilesDepthAndSelectsTheMove) {
     form->UpdateActions();
     form->Action("ComputerSuggest")->trigger();
     EXPECT_EQ(form->grid->suggestedDepth, 3);
-    EXPECT_EQ(form->selected, std::vector<int>{0});
+    EXPECT_EQ(form->grid->selected, std::vector<int>{0});
 }
 
 // The window answers while the suggestion searches: a close, Esc or New ends it, and nothing
@@ -331,7 +333,7 @@ TEST_F(ShellWindow, ACloseEscOrNewEndsARunningSuggestionWithNothingSelected) {
         form->UpdateActions();
         form->Action("ComputerSuggest")->trigger();
         EXPECT_TRUE(answered) << c.name;
-        EXPECT_EQ(form->selected, std::vector<int>{-1}) << c.name;
+        EXPECT_EQ(form->grid->selected, std::vector<int>{-1}) << c.name;
         EXPECT_FALSE(form->grid->Suggesting()) << c.name;
         EXPECT_FALSE(form->grid->Solver().Busy()) << c.name;
         DeliverPostedMessages();

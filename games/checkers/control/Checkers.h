@@ -59,17 +59,19 @@ public:
     TAttackMoveEvent<TCheckers> OnAttackMove;
     TPositionEvent<TCheckers> OnPromote;
 
-    // Position access.
+    // Position access; pos is a TPosition.
     TCheckersBoard& GetBoard() { return static_cast<TCheckersBoard&>(Board()); }
-    uint8_t GetPiece(TPosition pos) { return GetBoard().GetPiece(pos); }
-    void SetPiece(TPosition pos, uint8_t value) { GetBoard().SetPiece(pos, value); }
+    uint8_t GetPiece(int pos) override { return GetBoard().GetPiece(static_cast<TPosition>(pos)); }
+    void SetPiece(int pos, uint8_t value) override {
+        GetBoard().SetPiece(static_cast<TPosition>(pos), value);
+    }
     const TMoveList& GetMoves() { return GetBoard().GetMoves(); }
     void GetSelectionMove(TCheckersMove& move);
     bool IsPositionSelected(TPosition pos) const { return IsSquareSelected(PositionToSquare(pos)); }
     // A whole legal move or the beginning of one.
     bool IsLegalMove(const TCheckersMove& move);
     bool PlayMove(const TCheckersMove& move);
-    bool SelectMoveIndex(int index);
+    bool SelectMoveIndex(int index) override;
     bool SelectMove(const TCheckersMove& move);
 
     // Square and path conversions.

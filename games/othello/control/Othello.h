@@ -58,17 +58,17 @@ public:
 
     // Position access for the main window.
     TOthelloBoard& GetBoard() { return static_cast<TOthelloBoard&>(Board()); }
-    uint8_t GetPiece(int pos) { return GetBoard().GetPiece(pos); }
-    void SetPiece(int pos, uint8_t value) { GetBoard().SetPiece(pos, value); }
+    uint8_t GetPiece(int pos) override { return GetBoard().GetPiece(pos); }
+    void SetPiece(int pos, uint8_t value) override { GetBoard().SetPiece(pos, value); }
     const TMoveList& GetMoves() { return GetBoard().GetMoves(); }
-    int GetPieceCount(TPlayer player);
+    int GetPieceCount(TPlayer player) override;
     bool IsLegalMove(TOthelloMove move) { return GetMoves().Contains(move); }
     // Plays a legal move inside the move bracket; an illegal one is refused before it opens.
     bool PlayMove(TOthelloMove move);
     bool PlayNullMove() { return PlayMove(TOthelloMove::Pass()); }
     // The pass is the one legal move.
     bool MustPlayNullMove();
-    bool SelectMoveIndex(int index);
+    bool SelectMoveIndex(int index) override;
     bool SelectMove(TOthelloMove move);
 
     // Squares, positions, paths.

@@ -81,6 +81,15 @@ std::string TGridControl::GetMoveText(TPlayer, int) {
     return {};
 }
 
+bool TGridControl::SelectMoveIndex(int index) {
+    const std::vector<TGridMove>& moves = Grid().Moves();
+    if (index < 0 || index >= static_cast<int>(moves.size()))
+        return false;
+    const TGridMove& move = moves[static_cast<size_t>(index)];
+    SetSelection(move.From < 0 ? TMovementPath{-1} : TMovementPath{move.From, move.To});
+    return true;
+}
+
 void TGridControl::DrawSquare(QPainter& canvas, int square, const TRect& rect, int piece,
                               uint8_t state) {
     ++drawSquareCount;

@@ -21,6 +21,10 @@ public:
     bool PlayPath(const TMovementPath& path, int high) override;
     bool CompletePath(TMovementPath& path) override;
     std::string GetMoveText(TPlayer player, int moveNo) override;
+    // Positions are squares, and their piece values the cells'.
+    uint8_t GetPiece(int pos) override { return Grid().Cell(pos); }
+    void SetPiece(int pos, uint8_t value) override { Grid().SetCell(pos, value); }
+    bool SelectMoveIndex(int index) override;
 
     // Test access to protected parts of the control.
     using TGameBoardControl::AdjustSize;
