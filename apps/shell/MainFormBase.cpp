@@ -130,7 +130,6 @@ void TMainFormBase::FormCreate() {
     connect(&Application(), &TApplication::ActiveFormChanged, this,
             &TMainFormBase::ActiveScreenFormChange);
     // TimePanel, StateInfo and HistoryTime: Qt paints every widget double-buffered already.
-    firstPlayer_ = plSecond;
     // The panels follow the board's stored size now: a window that changed size at its first
     // showing, before the window manager had framed it, would stand a frame's height higher.
     WithFinally([&] { LoadSettings(); },

@@ -368,8 +368,6 @@ private:
     QToolButton* btnWhiteTurn_ = nullptr;
     QTimer* timer_ = nullptr;
 
-    // The player whose moves fill the history's first move column.
-    TPlayer firstPlayer_ = plSecond;
     bool dialogPaused_ = false;
     int thinkFrame_ = 0;
     bool fullScreen_ = false;

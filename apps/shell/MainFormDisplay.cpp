@@ -101,7 +101,7 @@ void TMainFormBase::UpdateStateText(bool gameOver, TPlayer winner, TPlayer turn)
 }
 
 void TMainFormBase::UpdateHistory(IHistorySource& game) {
-    historyList_->Update(game, profile_.Texts, showTimes_->isChecked(), firstPlayer_);
+    historyList_->Update(game, profile_.Texts, showTimes_->isChecked());
     const TPlayer first = FirstMoverOf(game);
     time1_->setText(QString::fromStdString(FormatTime(game.GetPlayerTime(first), true)));
     time2_->setText(QString::fromStdString(FormatTime(game.GetPlayerTime(Opponent(first)), true)));
