@@ -32,11 +32,10 @@ THistoryList::THistoryList(QTreeView& view, const QString (&captions)[3]) : view
     view.setModel(this);
 }
 
-void THistoryList::Update(IHistorySource& game, const TProgramTexts& texts, bool showTimes,
-                          TPlayer& firstPlayer) {
+void THistoryList::Update(IHistorySource& game, const TProgramTexts& texts, bool showTimes) {
     const TPlayer first = FirstMoverOf(game);
-    if (first != firstPlayer) {
-        firstPlayer = first;
+    if (first != first_) {
+        first_ = first;
         std::swap(captions_[1], captions_[2]);
         emit headerDataChanged(Qt::Horizontal, 1, 2);
     }
@@ -44,7 +43,6 @@ void THistoryList::Update(IHistorySource& game, const TProgramTexts& texts, bool
     game_ = &game;
     texts_ = &texts;
     showTimes_ = showTimes;
-    first_ = first;
     moveNumber_ = game.GetMoveNumber();
     firstNext_ = game.GetPlayerMoveNumber(first);
     secondNext_ = game.GetPlayerMoveNumber(Opponent(first));

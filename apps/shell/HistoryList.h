@@ -20,11 +20,9 @@ public:
     THistoryList(QTreeView& view, const QString (&captions)[3]);
 
     // Takes up game's moves as they stand (the rows read game from now on, until the next
-    // update), swaps the player columns when the first mover changed (firstPlayer follows
-    // it), greys moves after the current history position and scrolls the current row into
-    // view.
-    void Update(IHistorySource& game, const TProgramTexts& texts, bool showTimes,
-                TPlayer& firstPlayer);
+    // update), swaps the player columns when the first mover changed, greys moves after the
+    // current history position and scrolls the current row into view.
+    void Update(IHistorySource& game, const TProgramTexts& texts, bool showTimes);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -42,6 +40,7 @@ private:
     IHistorySource* game_ = nullptr;
     const TProgramTexts* texts_ = nullptr;
     bool showTimes_ = false;
+    // The player whose moves fill the first move column, as the captions stand.
     TPlayer first_ = plSecond;
     int rows_ = 0;
     int moveNumber_ = 0, firstNext_ = 0, secondNext_ = 0;

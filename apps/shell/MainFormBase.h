@@ -3,6 +3,7 @@
 // clock, the board's place, the history panel and the board-setup bar, and the one list of
 // actions behind the menus, the tool bar and the shortcuts. A program gives its profile and
 // its board control and overrides the few operations its window does differently.
+// Its implementation is cut by concern into the files the groups below name.
 #include <QByteArrayList>
 #include <QMainWindow>
 #include <QPixmap>
@@ -41,34 +42,45 @@ class TWindowPlace;
 class TMainFormBase : public QMainWindow {
     Q_OBJECT
 public:
+    // ---- The window's life, settings and full screen: MainFormBase.cpp ----
     ~TMainFormBase() override;
-
-    // nullptr for an unknown name.
-    TAction* Action(const QString& name) const;
 
     // The program's arguments after its name, as the system's bytes; the first one names a
     // game file that the first showing opens. Taken from the application when the window is
     // created.
     QByteArrayList CommandLine;
 
-    // Shows a file dialog modally; true with the chosen name. Tests replace it.
-    std::function<bool(QFileDialog& dialog, QString& fileName)> RunFileDialog;
-
     // The save query when the game is modified; true when the game may be discarded.
     virtual bool QuerySaveGame();
     void SetFullScreen(bool value);
     bool IsFullScreen() const { return fullScreen_; }
     bool DialogPaused() const { return dialogPaused_; }
+
+    // ---- Widgets and their layout: MainFormLayout.cpp ----
+    // The window follows its contents: places the tool bar and the side panels and fixes
+    // its own size.
+    void FitToContents();
+
+    // ---- Commands: MainFormCommands.cpp ----
+    // nullptr for an unknown name.
+    TAction* Action(const QString& name) const;
+
+    // Shows a file dialog modally; true with the chosen name. Tests replace it.
+    std::function<bool(QFileDialog& dialog, QString& fileName)> RunFileDialog;
+
     // The game saved when board setup began, or none.
     const TMemoryStream* SetupBackup() const { return setupBackup_.get(); }
 
     // Runs every update rule (each idle pass and before a menu opens).
     void UpdateActions();
 
-    // The window follows its contents: places the tool bar and the side panels and fixes
-    // its own size.
-    void FitToContents();
+    // "Copy to Clipboard": the record of the game on the board, as plain text.
+    void CopyGameRecord(IGameRecordSource& game);
 
+    // Where the help commands send the browser; tests replace it.
+    std::function<void(const QString& address)> OpenAddress;
+
+    // ---- What the window shows of the game: MainFormDisplay.cpp ----
     // The display of the game on the board; the board's change events call these.
     void UpdateCaption();
     void UpdateStateText();
@@ -95,9 +107,6 @@ public:
     // The clocks, every 250 ms while a game is played.
     void TimerTimer(IHistorySource& game, bool thinking);
 
-    // "Copy to Clipboard": the record of the game on the board, as plain text.
-    void CopyGameRecord(IGameRecordSource& game);
-
     // The game on the board has ended: its record goes to the log, then the finish dialog
     // asks for a new match. A log that cannot be written is reported and the dialog comes
     // all the same.
@@ -111,16 +120,18 @@ public:
     QString LogProgramPath;
     QString LogFallbackFolder;
 
-    // Where the help commands send the browser; tests replace it.
-    std::function<void(const QString& address)> OpenAddress;
-
 protected:
+    // ---- The window's life, settings and full screen: MainFormBase.cpp ----
     explicit TMainFormBase(const TProgramProfile& profile, QWidget* parent = nullptr);
     // Builds the window and reads the settings. The program's constructor calls it last:
     // the base constructor cannot reach the program's operations.
     void Build();
 
-    // ---- What each program does its own way ----
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+    // ---- What each program does its own way (FormCloseQuery's default: MainFormBase.cpp) ----
     // Its board control under host, with the values of its window layout.
     virtual TGameBoardControl* CreateGame(QWidget* host) = 0;
     // Binds the board events that are the program's own (moves, sounds, clicks, tips).
@@ -148,6 +159,12 @@ protected:
     // The program's own commands (its extra actions, its buttons).
     virtual void BindExtraCommands() {}
 
+    // ---- Widgets and their layout: MainFormLayout.cpp ----
+    // The board's place on the window and the board's size: tells the window to follow.
+    void GameResize();
+    QWidget* TimePanel() const { return timePanel_; }
+
+    // ---- Commands: MainFormCommands.cpp ----
     // Binds the action of that name to its handler and, when given, its update rule; raises
     // for a name that the window's table does not hold. Every command binds through this.
     void BindCommand(const char* name, std::function<void()> execute,
@@ -155,6 +172,11 @@ protected:
     // The common update rules: the action is enabled, or ticked, while the test holds.
     static std::function<void(TAction&)> EnabledWhen(std::function<bool()> enabled);
     static std::function<void(TAction&)> TickedWhen(std::function<bool()> ticked);
+    // The setup click: places the chosen piece (or empties the square) in setup mode, unless
+    // the board is full screen, where it runs its own cycle.
+    void GamePositionClick(int pos, bool& handled);
+
+    // ---- What the window shows of the game: MainFormDisplay.cpp ----
     // A board event's handler that runs an operation of the window. Its errors go to the
     // application's report here, so the board still finishes the step that raised the event
     // (a computer's move after its search ends, for one).
@@ -162,21 +184,9 @@ protected:
         Form* form = static_cast<Form*>(this);
         return [form, handler](auto*...) { Application().Guard([&] { (form->*handler)(); }); };
     }
-    // The board's place on the window and the board's size: tells the window to follow.
-    void GameResize();
-    // The setup click: places the chosen piece (or empties the square) in setup mode, unless
-    // the board is full screen, where it runs its own cycle.
-    void GamePositionClick(int pos, bool& handled);
-    QWidget* TimePanel() const { return timePanel_; }
-
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
-    // The action of that name; raises for a name that the window's table does not hold.
-    TAction& BoundAction(const char* name) const;
-
+    // ---- The window's life, settings and full screen: MainFormBase.cpp ----
     // The window's life: creation, the first showing, closing.
     void FormCreate();
     void FormShow();
@@ -185,14 +195,6 @@ private:
     void SaveSettings();
     // The shared values as the window and its board have them now.
     void CurrentSettings(TSharedSettings& settings);
-    // The clock panel's widgets at their fixed places.
-    void PlaceClock();
-    void PlaceGame();
-    // The board at the size of its square size, as it will size itself once shown.
-    void FitGameBeforeItsWindow();
-    void BindGameEvents();
-    void BindBoardCommands();
-
     // Another of the program's windows, or this one again, became the active one.
     void ActiveScreenFormChange(QWidget* form);
     // Full screen ends once the activation change being handled now has been handled.
@@ -201,16 +203,7 @@ private:
     // panel that shows. True when the key was used.
     bool FormKeyPress(int key);
 
-    // The board control's events.
-    void GameBoardModeChange();
-    void GameHistoryChange();
-    void GamePlayingStateChange();
-    void GameSelectionChange();
-    void GameThinkEnd();
-    void GameTurnChange();
-    void GameEndedHandler();
-    void TimerTick();
-
+    // ---- Widgets and their layout: MainFormLayout.cpp ----
     void LoadImages();
     void CreateActions();
     void CreateMenus();
@@ -218,15 +211,26 @@ private:
     void CreateStateLine();
     void CreateHistoryPanel();
     void CreateSetupBar();
-    void BindWindowCommands();
     void AddMenuEntries(QMenu* menu, const std::vector<TMenuEntry>& entries);
+    // The clock panel's widgets at their fixed places.
+    void PlaceClock();
+    void PlaceGame();
+    // The board at the size of its square size, as it will size itself once shown.
+    void FitGameBeforeItsWindow();
+    // Setup-bar toggle groups: at most one piece is down, exactly one turn.
+    void PieceButtonClicked(QToolButton* button);
+    void TurnButtonClicked(QToolButton* button);
+
+    // ---- Commands: MainFormCommands.cpp ----
+    // The action of that name; raises for a name that the window's table does not hold.
+    TAction& BoundAction(const char* name) const;
+
+    void BindWindowCommands();
+    void BindBoardCommands();
 
     // After the update rules of an idle pass: the pause and resume buttons show while their
     // commands are enabled.
     void ApplicationEventsIdle();
-
-    // Draws the current frame of the thinking animation.
-    void ThinkIconPaint();
 
     // Commands that need no board.
     void ControlEnableSoundsExecute();
@@ -238,7 +242,6 @@ private:
     void HelpRulesExecute();
     void HelpHomePageExecute();
     void GameExitExecute();
-    void HistoryCopyUpdate(TAction& action);
 
     // Commands that drive the board control.
     void GameNewExecute();
@@ -264,6 +267,7 @@ private:
     void HistoryLastExecute();
     void HistoryMoveToExecute(TPlayer player); // player 2's / White: Move Here
     void HistoryCopyExecute();
+    void HistoryCopyUpdate(TAction& action);
     void BoardSizeExecute(int squareSize);
     void RotateExecute(int angle);
     void ViewSelectablePositionsExecute();
@@ -280,10 +284,22 @@ private:
     // Pauses a running game for the dialog; use gets the chosen file name.
     void WithFileDialog(QFileDialog& dialog, const std::function<void(const std::string&)>& use);
 
-    // Setup-bar toggle groups: at most one piece is down, exactly one turn.
-    void PieceButtonClicked(QToolButton* button);
-    void TurnButtonClicked(QToolButton* button);
+    // ---- What the window shows of the game: MainFormDisplay.cpp ----
+    void BindGameEvents();
+    // The board control's events.
+    void GameBoardModeChange();
+    void GameHistoryChange();
+    void GamePlayingStateChange();
+    void GameSelectionChange();
+    void GameThinkEnd();
+    void GameTurnChange();
+    void GameEndedHandler();
+    void TimerTick();
 
+    // Draws the current frame of the thinking animation.
+    void ThinkIconPaint();
+
+    // ---- What the window holds ----
     const TProgramProfile& profile_;
     // "Window Left" and "Window Top": the frame's corner, whenever the frame becomes known.
     TWindowPlace* windowPlace_ = nullptr;
@@ -352,8 +368,6 @@ private:
     QToolButton* btnWhiteTurn_ = nullptr;
     QTimer* timer_ = nullptr;
 
-    // The player whose moves fill the history's first move column.
-    TPlayer firstPlayer_ = plSecond;
     bool dialogPaused_ = false;
     int thinkFrame_ = 0;
     bool fullScreen_ = false;
