@@ -41,9 +41,10 @@ TMainFormBase::TMainFormBase(const TProgramProfile& profile, QWidget* parent)
     SetDialogTexts(profile_.Dialogs);
     OpenAddress = [](const QString& address) { QDesktopServices::openUrl(QUrl(address)); };
     LogProgramPath = QCoreApplication::applicationFilePath();
-    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    if (!data.isEmpty())
-        LogFallbackFolder = QDir(data).filePath(QStringLiteral("QUELLWICK"));
+    const QString dataFolder =
+        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (!dataFolder.isEmpty())
+        LogFallbackFolder = QDir(dataFolder).filePath(QStringLiteral("QUELLWICK"));
     PlaySound = [this](const QString& resource) {
         StopSounds();
         QSoundEffect*& effect = sounds_[resource];
