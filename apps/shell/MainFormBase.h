@@ -131,7 +131,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
-    // ---- What each program does its own way (FormCloseQuery's default: MainFormBase.cpp) ----
+    // ---- What each program does its own way ----
     // Its board control under host, with the values of its window layout.
     virtual TGameBoardControl* CreateGame(QWidget* host) = 0;
     // Binds the board events that are the program's own (moves, sounds, clicks, tips).
@@ -141,8 +141,6 @@ protected:
     // The values beyond the shared ones, from the board and back to it.
     virtual void CollectExtraSettings(TSharedSettings&) {}
     virtual void ApplyExtraSettings(const TSharedSettings&) {}
-    // The window's closing question: CanClose is false to keep the window open.
-    virtual void FormCloseQuery(bool& canClose);
     // At the first showing, after the caption.
     virtual void AfterShowCaption() {}
     // The board's colours while full screen and back.
@@ -191,6 +189,9 @@ private:
     void FormCreate();
     void FormShow();
     void FormClose();
+    // The window's closing question, the save query: canClose is false to keep the window
+    // open. A save that fails is reported; Cancel keeps the window silently.
+    void FormCloseQuery(bool& canClose);
     void LoadSettings();
     void SaveSettings();
     // The shared values as the window and its board have them now.
