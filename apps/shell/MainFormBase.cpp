@@ -16,7 +16,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QShowEvent>
-#include <QSoundEffect>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QToolBar>
@@ -45,15 +44,7 @@ TMainFormBase::TMainFormBase(const TProgramProfile& profile, QWidget* parent)
         QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     if (!dataFolder.isEmpty())
         LogFallbackFolder = QDir(dataFolder).filePath(QStringLiteral("QUELLWICK"));
-    PlaySound = [this](const QString& resource) {
-        StopSounds();
-        QSoundEffect*& effect = sounds_[resource];
-        if (!effect) {
-            effect = new QSoundEffect(this);
-            effect->setSource(QUrl(QStringLiteral("qrc") + resource));
-        }
-        effect->play();
-    };
+    PlaySound = [this](const QString& resource) { PlaySoundResource(resource); };
 
     auto* central = new QWidget(this);
     setCentralWidget(central);

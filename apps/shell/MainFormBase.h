@@ -98,15 +98,10 @@ public:
     // when they were just hidden: the state text is due again.
     bool ShowSuggestionCommands(bool selectionIsMove);
 
-    // Plays a move sound while "Enable Sounds" is ticked.
-    void PlayMoveSound(const char* resource);
-    void StopSounds();
-    // Plays a sound resource, stopping the one playing; tests replace it.
-    std::function<void(const QString& resource)> PlaySound;
-
     // The clocks, every 250 ms while a game is played.
     void TimerTimer(IHistorySource& game, bool thinking);
 
+    // ---- The game's end and its log: MainFormDisplay.cpp ----
     // The game on the board has ended: its record goes to the log, then the finish dialog
     // asks for a new match. A log that cannot be written is reported and the dialog comes
     // all the same.
@@ -119,6 +114,13 @@ public:
     // where the program's folder cannot.
     QString LogProgramPath;
     QString LogFallbackFolder;
+
+    // ---- Sounds: MainFormSounds.cpp ----
+    // Plays a move sound while "Enable Sounds" is ticked.
+    void PlayMoveSound(const char* resource);
+    void StopSounds();
+    // Plays a sound resource, stopping the one playing; tests replace it.
+    std::function<void(const QString& resource)> PlaySound;
 
 protected:
     // ---- The window's life, settings and full screen: MainFormBase.cpp ----
@@ -299,6 +301,10 @@ private:
 
     // Draws the current frame of the thinking animation.
     void ThinkIconPaint();
+
+    // ---- Sounds: MainFormSounds.cpp ----
+    // PlaySound's own way: one sound effect per resource, made when first played.
+    void PlaySoundResource(const QString& resource);
 
     // ---- What the window holds ----
     const TProgramProfile& profile_;

@@ -19,7 +19,7 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
-#include "apps/shell/MainFormInternals.h"
+#include "apps/shell/ImageCells.h"
 #include "platform/gui/Fonts.h"
 #include "tools/pictures/ResourceNames.h"
 
