@@ -16,11 +16,19 @@ cleanup() {
 }
 trap cleanup EXIT
 
-display=:$((100 + RANDOM % 800))
-Xvfb "$display" -screen 0 1600x1200x24 -nolisten tcp > /dev/null 2>&1 &
+# A display of its own: the server takes the first free number (its lock file tells the
+# others) and writes it once it accepts connections.
+Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3> "$work/display" 2> "$work/xvfb.log" &
 xserver=$!
-export DISPLAY=$display
-for _ in $(seq 100); do xdpyinfo > /dev/null 2>&1 && break; sleep 0.05; done
+for _ in $(seq 200); do
+  [ -s "$work/display" ] && break
+  kill -0 "$xserver" 2>/dev/null || break
+  sleep 0.05
+done
+display=$(head -1 "$work/display")
+[ -n "$display" ] && kill -0 "$xserver" 2>/dev/null ||
+  { echo "no X server could be started: $(cat "$work/xvfb.log")"; exit 1; }
+export DISPLAY=":$display"
 HOME=$work openbox > /dev/null 2>&1 &
 wm=$!
 sleep 0.5
