@@ -6,6 +6,7 @@
 # long Hopstone files to open.
 #   bench/long-file-run.sh PROGRAM FILE [SECONDS_AFTER]    (e.g. build/bin/hopstone x.ckr)
 set -uo pipefail
+source "$(dirname "$0")/../scripts/xserver-lib.sh"
 program=$1 file=$2 after=${3:-4}
 work=$(mktemp -d /tmp/long-file-run.XXXXXX)
 xserver="" wm="" timer=""
@@ -16,19 +17,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# A display of its own: the server takes the first free number (its lock file tells the
-# others) and writes it once it accepts connections.
-Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3> "$work/display" 2> "$work/xvfb.log" &
-xserver=$!
-for _ in $(seq 200); do
-  [ -s "$work/display" ] && break
-  kill -0 "$xserver" 2>/dev/null || break
-  sleep 0.05
-done
-display=$(head -1 "$work/display")
-[ -n "$display" ] && kill -0 "$xserver" 2>/dev/null ||
+start_xserver "$work" 1600x1200 ||
   { echo "no X server could be started: $(cat "$work/xvfb.log")"; exit 1; }
-export DISPLAY=":$display"
 HOME=$work openbox > /dev/null 2>&1 &
 wm=$!
 sleep 0.5
