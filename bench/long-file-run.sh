@@ -6,6 +6,7 @@
 # long Hopstone files to open.
 #   bench/long-file-run.sh PROGRAM FILE [SECONDS_AFTER]    (e.g. build/bin/hopstone x.ckr)
 set -uo pipefail
+source "$(dirname "$0")/../scripts/xserver-lib.sh"
 program=$1 file=$2 after=${3:-4}
 work=$(mktemp -d /tmp/long-file-run.XXXXXX)
 xserver="" wm="" timer=""
@@ -16,11 +17,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-display=:$((100 + RANDOM % 800))
-Xvfb "$display" -screen 0 1600x1200x24 -nolisten tcp > /dev/null 2>&1 &
-xserver=$!
-export DISPLAY=$display
-for _ in $(seq 100); do xdpyinfo > /dev/null 2>&1 && break; sleep 0.05; done
+start_xserver "$work" 1600x1200 ||
+  { echo "no X server could be started: $(cat "$work/xvfb.log")"; exit 1; }
 HOME=$work openbox > /dev/null 2>&1 &
 wm=$!
 sleep 0.5

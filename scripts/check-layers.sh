@@ -10,7 +10,10 @@
 #   framework/control   platform, framework
 #   games/G             platform/core, the engine, games/G but not games/G/control (std: rules)
 #   games/G/control     platform, framework, games/G
-#   apps/*              platform, framework, games, apps (every apps/* folder is one layer)
+#   shared apps         platform, framework, games, the shared apps: apps/shell, apps/dialogs,
+#                       apps/settings
+#   apps/P (a program)  platform, framework, games, the shared apps, apps/P
+#                       (every other apps/* folder is a program; none includes another one)
 #   tools/T             tools/T (build-time generators stand apart from the programs)
 # Tests, benchmarks and fuzz targets may include anything and are not looked at.
 #
@@ -71,11 +74,14 @@ function layer(p,   a, n) {
   if (a[1] == "platform") return n > 2 && (a[2] == "core" || a[2] == "gui") ? "platform/" a[2] : ""
   if (a[1] == "framework") return a[2] == "control" && n > 2 ? "framework/control" : "framework"
   if (a[1] == "games" && n > 2) return "games/" a[2] (a[3] == "control" && n > 3 ? "/control" : "")
-  if (a[1] == "apps" && n > 2) return "apps"
+  if (a[1] == "apps" && n > 2) return shared_app(a[2]) ? "shared apps" : "apps/" a[2]
   if (a[1] == "tools" && n > 2) return "tools/" a[2]
   return ""
 }
 function under(p, prefix) { return substr(p, 1, length(prefix)) == prefix }
+# The folders both programs build on; any other folder under apps belongs to one program.
+function shared_app(folder) { return folder == "shell" || folder == "dialogs" || folder == "settings" }
+function shared_apps(p,   a) { return split(p, a, "/") > 2 && a[1] == "apps" && shared_app(a[2]) }
 function engine(p) { return under(p, "framework/") && !under(p, "framework/control/") }
 function rules_of(p, game) { return under(p, game "/") && !under(p, game "/control/") }
 function allowed(from, p,   l, g) {
@@ -89,9 +95,9 @@ function allowed(from, p,   l, g) {
     g = l; sub(/\/control$/, "", g)
     return p == exception || under(p, "platform/") || under(p, "framework/") || under(p, g "/")
   }
-  if (l == "apps")
+  if (l == "shared apps" || l ~ /^apps\//)
     return p == exception || under(p, "platform/") || under(p, "framework/") ||
-           under(p, "games/") || under(p, "apps/")
+           under(p, "games/") || shared_apps(p) || l != "shared apps" && under(p, l "/")
   if (l ~ /^tools\//) return under(p, l "/")
   return 0
 }

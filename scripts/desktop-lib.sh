@@ -5,6 +5,7 @@
 # and the board's layout values `square_size`, `margin_left`, `margin_bottom`, `margin_right`
 # and `margin_top` (pixels), defines expect_board_back (the board is back in the main window
 # after full screen), then calls start_desktop.
+source "$(dirname "${BASH_SOURCE[0]}")/xserver-lib.sh"
 size=1600x1200
 screen_width=${size%x*} screen_height=${size#*x}
 work=$(mktemp -d /tmp/desktop-run.XXXXXX)
@@ -253,19 +254,7 @@ start_desktop() {
   [ -x "$program" ] || fail "no program at $program (build first)"
   step="starting the X server"
   mkdir -p "$work/home" "$work/bin" "$work/games"
-  # A display of its own: the server takes the first free number (its lock file tells the
-  # others) and writes it once it accepts connections.
-  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3> "$work/display" 2> "$work/xvfb.log" &
-  xserver=$!
-  for _ in $(seq 200); do
-    [ -s "$work/display" ] && break
-    kill -0 "$xserver" 2>/dev/null || break
-    sleep 0.05
-  done
-  display=$(head -1 "$work/display")
-  [ -n "$display" ] && kill -0 "$xserver" 2>/dev/null ||
-    fail "no X server could be started: $(cat "$work/xvfb.log")"
-  export DISPLAY=":$display"
+  start_xserver "$work" "$size" || fail "no X server could be started: $(cat "$work/xvfb.log")"
   # The user's own settings, data and window manager configuration are never touched.
   export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share"
   export XDG_CACHE_HOME="$work/home/.cache" XDG_RUNTIME_DIR="$work/home/runtime"

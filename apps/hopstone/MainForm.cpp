@@ -3,7 +3,6 @@
 #include "apps/hopstone/BoardTexts.h"
 #include "apps/hopstone/Settings.h"
 #include "platform/core/Exceptions.h"
-#include "platform/gui/Application.h"
 #include "platform/gui/Fonts.h"
 #include "tools/pictures/ResourceNames.h"
 
@@ -98,12 +97,6 @@ bool TMainForm::QuerySaveGame() {
     if (!TMainFormBase::QuerySaveGame())
         throw EAbort();
     return true;
-}
-
-void TMainForm::FormCloseQuery(bool& canClose) {
-    // Cancel in the query or in the save dialog keeps the window silently (the silent abort);
-    // a save that fails keeps it with the save's error, as the Save command reports it.
-    canClose = Application().Guard([this] { QuerySaveGame(); });
 }
 
 void TMainForm::AfterShowCaption() {

@@ -29,7 +29,6 @@ protected:
     std::unique_ptr<TSharedSettings> NewSettings() override;
     void CollectExtraSettings(TSharedSettings& settings) override;
     void ApplyExtraSettings(const TSharedSettings& settings) override;
-    void FormCloseQuery(bool& canClose) override;
     void AfterShowCaption() override;
     void BindExtraCommands() override;
 

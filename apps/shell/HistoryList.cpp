@@ -72,10 +72,10 @@ void THistoryList::Update(IHistorySource& game, const TProgramTexts& texts, bool
     if (rows_ > 0) {
         const QModelIndex top = view_.indexAt(QPoint(0, 0));
         const QModelIndex bottom = view_.indexAt(QPoint(0, view_.viewport()->height() - 1));
-        const int first = top.isValid() ? top.row() : 0;
-        const int last = bottom.isValid() ? bottom.row() : rows_ - 1;
-        if (first <= last)
-            emit dataChanged(index(first, 0), index(last, 2));
+        const int topRow = top.isValid() ? top.row() : 0;
+        const int bottomRow = bottom.isValid() ? bottom.row() : rows_ - 1;
+        if (topRow <= bottomRow)
+            emit dataChanged(index(topRow, 0), index(bottomRow, 2));
     }
     view_.viewport()->update();
 }

@@ -16,7 +16,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QShowEvent>
-#include <QSoundEffect>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QToolBar>
@@ -41,18 +40,11 @@ TMainFormBase::TMainFormBase(const TProgramProfile& profile, QWidget* parent)
     SetDialogTexts(profile_.Dialogs);
     OpenAddress = [](const QString& address) { QDesktopServices::openUrl(QUrl(address)); };
     LogProgramPath = QCoreApplication::applicationFilePath();
-    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    if (!data.isEmpty())
-        LogFallbackFolder = QDir(data).filePath(QStringLiteral("QUELLWICK"));
-    PlaySound = [this](const QString& resource) {
-        StopSounds();
-        QSoundEffect*& effect = sounds_[resource];
-        if (!effect) {
-            effect = new QSoundEffect(this);
-            effect->setSource(QUrl(QStringLiteral("qrc") + resource));
-        }
-        effect->play();
-    };
+    const QString dataFolder =
+        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (!dataFolder.isEmpty())
+        LogFallbackFolder = QDir(dataFolder).filePath(QStringLiteral("QUELLWICK"));
+    PlaySound = [this](const QString& resource) { PlaySoundResource(resource); };
 
     auto* central = new QWidget(this);
     setCentralWidget(central);

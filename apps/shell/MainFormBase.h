@@ -98,15 +98,10 @@ public:
     // when they were just hidden: the state text is due again.
     bool ShowSuggestionCommands(bool selectionIsMove);
 
-    // Plays a move sound while "Enable Sounds" is ticked.
-    void PlayMoveSound(const char* resource);
-    void StopSounds();
-    // Plays a sound resource, stopping the one playing; tests replace it.
-    std::function<void(const QString& resource)> PlaySound;
-
     // The clocks, every 250 ms while a game is played.
     void TimerTimer(IHistorySource& game, bool thinking);
 
+    // ---- The game's end and its log: MainFormDisplay.cpp ----
     // The game on the board has ended: its record goes to the log, then the finish dialog
     // asks for a new match. A log that cannot be written is reported and the dialog comes
     // all the same.
@@ -120,6 +115,13 @@ public:
     QString LogProgramPath;
     QString LogFallbackFolder;
 
+    // ---- Sounds: MainFormSounds.cpp ----
+    // Plays a move sound while "Enable Sounds" is ticked.
+    void PlayMoveSound(const char* resource);
+    void StopSounds();
+    // Plays a sound resource, stopping the one playing; tests replace it.
+    std::function<void(const QString& resource)> PlaySound;
+
 protected:
     // ---- The window's life, settings and full screen: MainFormBase.cpp ----
     explicit TMainFormBase(const TProgramProfile& profile, QWidget* parent = nullptr);
@@ -131,7 +133,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
-    // ---- What each program does its own way (FormCloseQuery's default: MainFormBase.cpp) ----
+    // ---- What each program does its own way ----
     // Its board control under host, with the values of its window layout.
     virtual TGameBoardControl* CreateGame(QWidget* host) = 0;
     // Binds the board events that are the program's own (moves, sounds, clicks, tips).
@@ -141,8 +143,6 @@ protected:
     // The values beyond the shared ones, from the board and back to it.
     virtual void CollectExtraSettings(TSharedSettings&) {}
     virtual void ApplyExtraSettings(const TSharedSettings&) {}
-    // The window's closing question: CanClose is false to keep the window open.
-    virtual void FormCloseQuery(bool& canClose);
     // At the first showing, after the caption.
     virtual void AfterShowCaption() {}
     // The board's colours while full screen and back.
@@ -191,6 +191,9 @@ private:
     void FormCreate();
     void FormShow();
     void FormClose();
+    // The window's closing question, the save query: canClose is false to keep the window
+    // open. A save that fails is reported; Cancel keeps the window silently.
+    void FormCloseQuery(bool& canClose);
     void LoadSettings();
     void SaveSettings();
     // The shared values as the window and its board have them now.
@@ -298,6 +301,10 @@ private:
 
     // Draws the current frame of the thinking animation.
     void ThinkIconPaint();
+
+    // ---- Sounds: MainFormSounds.cpp ----
+    // PlaySound's own way: one sound effect per resource, made when first played.
+    void PlaySoundResource(const QString& resource);
 
     // ---- What the window holds ----
     const TProgramProfile& profile_;

@@ -1,6 +1,6 @@
 // What the main window shows of the game on the board, fed by the board's events: caption,
-// state text, history, clocks, thinking picture, turn picture, panels by board mode, sounds,
-// and the game's end with its log.
+// state text, history, clocks, thinking picture, turn picture and panels by board mode; and
+// the game's end with its log.
 #include "apps/shell/MainFormBase.h"
 
 #include <exception>
@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QSoundEffect>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -19,7 +18,7 @@
 #include "apps/shell/FormatTime.h"
 #include "apps/shell/GameLog.h"
 #include "apps/shell/GameRecord.h"
-#include "apps/shell/MainFormInternals.h"
+#include "apps/shell/ImageCells.h"
 
 // ---- The board's events ------------------------------------------------------------------
 
@@ -122,20 +121,6 @@ void TMainFormBase::TimerTimer(IHistorySource& game, bool thinking) {
     historyTime_->repaint();
 }
 
-QString TMainFormBase::WriteGameLog(const std::string& record) {
-    return QString::fromStdString(AppendGameLogWithFallback(
-        LogProgramPath.toStdString(), LogFallbackFolder.toStdString(), record));
-}
-
-void TMainFormBase::GameEnded(IGameRecordSource& game, uint8_t computerPlayer) {
-    RunGameEnded({
-        [&] { WriteGameLog(GameRecordText(profile_.RecordHeader(game), game)); },
-        [](std::exception_ptr error) { Application().HandleException(error); },
-        [&] { return TGameFinishDialog::Execute(game.GetWinner(), computerPlayer); },
-        [this] { newGame_->Execute(); },
-    });
-}
-
 void TMainFormBase::ThinkIconPaint() {
     const QPixmap frame =
         CellOf(thinkIcons_, ThinkFrameIndex(thinkFrame_, static_cast<int>(thinkIcons_.size())));
@@ -182,13 +167,18 @@ bool TMainFormBase::ShowSuggestionCommands(bool selectionIsMove) {
     return true;
 }
 
-void TMainFormBase::PlayMoveSound(const char* resource) {
-    if (enableSounds_->isChecked())
-        PlaySound(QString::fromLatin1(resource));
+// ---- The game's end and its log ----------------------------------------------------------
+
+QString TMainFormBase::WriteGameLog(const std::string& record) {
+    return QString::fromStdString(AppendGameLogWithFallback(
+        LogProgramPath.toStdString(), LogFallbackFolder.toStdString(), record));
 }
 
-void TMainFormBase::StopSounds() {
-    for (auto& [name, effect] : sounds_)
-        if (effect)
-            effect->stop();
+void TMainFormBase::GameEnded(IGameRecordSource& game, uint8_t computerPlayer) {
+    RunGameEnded({
+        [&] { WriteGameLog(GameRecordText(profile_.RecordHeader(game), game)); },
+        [](std::exception_ptr error) { Application().HandleException(error); },
+        [&] { return TGameFinishDialog::Execute(game.GetWinner(), computerPlayer); },
+        [this] { newGame_->Execute(); },
+    });
 }

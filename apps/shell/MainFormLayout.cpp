@@ -19,7 +19,7 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
-#include "apps/shell/MainFormInternals.h"
+#include "apps/shell/ImageCells.h"
 #include "platform/gui/Fonts.h"
 #include "tools/pictures/ResourceNames.h"
 
@@ -366,8 +366,8 @@ void TMainFormBase::CreateHistoryPanel() {
     history_->header()->setSectionsClickable(false);
     history_->header()->setSectionsMovable(false);
     history_->header()->setStretchLastSection(false);
-    for (int column = 0; column < 3; ++column)
-        history_->setColumnWidth(column, profile_.HistoryColumns[column]);
+    for (int c = 0; c < 3; ++c)
+        history_->setColumnWidth(c, profile_.HistoryColumns[c]);
     history_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(history_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         historyPopupMenu_->popup(history_->viewport()->mapToGlobal(at));

@@ -19,8 +19,8 @@
 #include "tests/shell/support/gui/WindowTesting.h"
 
 template <typename Form> struct TWindowFixture : ::testing::Test {
-    explicit TWindowFixture(const QString& title)
-        : title(title), settingsFile(UseFreshSettingsFolder(title)) {}
+    explicit TWindowFixture(const QString& programTitle)
+        : title(programTitle), settingsFile(UseFreshSettingsFolder(programTitle)) {}
 
     QString title;
     QTemporaryDir dir;

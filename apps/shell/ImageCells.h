@@ -1,5 +1,5 @@
 #pragma once
-// What the parts of the main window's implementation share; not for users of the window.
+// The cells of the window layout's image lists, for the parts of the main window that draw them.
 #include <QPixmap>
 #include <vector>
 

@@ -1,11 +1,13 @@
 #pragma once
-// A game as the record sees it: moves per player and number, counts and the result.
+// The game record under test: a game as the record sees it (moves per player and number,
+// counts and the result), and the record a program's window writes of it.
 #include <initializer_list>
 #include <map>
 #include <string>
 #include <utility>
 
 #include "apps/shell/GameRecord.h"
+#include "apps/shell/ProgramProfile.h"
 
 struct TFakeRecordGame : IGameRecordSource {
     bool over = false;
@@ -34,3 +36,8 @@ struct TFakeRecordGame : IGameRecordSource {
         return it == moves.end() ? std::string() : it->second;
     }
 };
+
+// The record as the window writes it: the program's header, then the shared move list.
+inline std::string RecordText(const TProgramProfile& profile, IGameRecordSource& game) {
+    return GameRecordText(profile.RecordHeader(game), game);
+}
