@@ -282,6 +282,7 @@ void TGameBoardControl::SetComputerPlayer(uint8_t value) {
         return;
     const bool before = IsComputerTurn();
     computerPlayer_ = value;
+    ReserveTable();
     const bool after = IsComputerTurn();
     if (before == after)
         return;
@@ -330,9 +331,10 @@ void TGameBoardControl::SetMaxMemory(uint32_t value) {
 }
 
 void TGameBoardControl::ReserveTable() {
-    // The table is not locked: only while the search thread runs no search, the computer's
-    // or a suggestion.
-    if (solver_->Busy())
+    // Only for a computer that plays: two humans may never search, and a suggestion sizes
+    // the table at its own search. The table is not locked: only while the search thread
+    // runs no search, the computer's or a suggestion.
+    if (computerPlayer_ == 0 || solver_->Busy())
         return;
     board_->GetPositionTable().Reserve(board_->GetBranchingFactor(), solver_->Depth,
                                        solver_->MaxMemory);

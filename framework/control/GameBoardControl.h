@@ -205,8 +205,9 @@ public:
     void SetAnimateStep(uint8_t value);
     bool RecordFullMovesOnly() const { return recordFullMovesOnly_; }
     void SetRecordFullMovesOnly(bool value) { recordFullMovesOnly_ = value; }
-    // Before the game's first search, both also size its table for that search, so that
-    // its memory comes in on a background thread while the user thinks.
+    // Before the game's first search, while the computer plays a side, these two and
+    // SetComputerPlayer also size its table for that search, so that its memory comes in on a
+    // background thread while the user thinks.
     uint8_t SearchDepth() const;
     void SetSearchDepth(int value);
     uint32_t MaxMemory() const;
