@@ -212,7 +212,8 @@ public:
     void SetRecordFullMovesOnly(bool value) { recordFullMovesOnly_ = value; }
     // Before the game's first search, while the computer plays a side, these two and
     // SetComputerPlayer also size its table for that search, so that its memory comes in on a
-    // background thread while the user thinks.
+    // background thread while the user thinks; once no side is the computer's, the table is
+    // given back.
     uint8_t SearchDepth() const;
     void SetSearchDepth(int value);
     uint32_t MaxMemory() const;

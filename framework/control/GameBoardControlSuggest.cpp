@@ -7,13 +7,18 @@
 // ---- The searches' table --------------------------------------------------------------------
 
 void TGameBoardControl::ReserveTable() {
-    // Only for a computer that plays: two humans may never search, and a suggestion sizes
-    // the table at its own search. The table is not locked: only while the search thread
-    // runs no search, the computer's or a suggestion.
-    if (computerPlayer_ == 0 || solver_->Busy())
+    // The table is not locked: only while the search thread runs no search, the computer's
+    // or a suggestion.
+    if (solver_->Busy())
         return;
-    board_->GetPositionTable().Reserve(board_->GetBranchingFactor(), solver_->Depth,
-                                       solver_->MaxMemory);
+    TPositionTable& table = board_->GetPositionTable();
+    // Only for a computer that plays: two humans may never search, and a suggestion sizes
+    // the table at its own search. A reserve made while the computer still played (the
+    // program's default, before the stored settings) is given back.
+    if (computerPlayer_ == 0)
+        table.ReleaseReserve();
+    else
+        table.Reserve(board_->GetBranchingFactor(), solver_->Depth, solver_->MaxMemory);
 }
 
 // ---- Suggestion -----------------------------------------------------------------------------

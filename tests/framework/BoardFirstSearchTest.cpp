@@ -26,6 +26,9 @@ TEST(BoardFirstSearchTest, TheTableIsSizedOnlyOnceTheComputerPlaysASide) {
     EXPECT_EQ(table.Count(), 0u);
     control.SetComputerPlayer(1);
     EXPECT_EQ(table.Count(), EntriesOf(64u << 20));
+    // The programs' default player is the computer until the stored settings say otherwise.
+    control.SetComputerPlayer(0);
+    EXPECT_EQ(table.Count(), 0u);
 }
 
 TEST(BoardFirstSearchTest, TheTableIsSizedBeforeTheFirstSearchAndThenLeftToTheSearches) {

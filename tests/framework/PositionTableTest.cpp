@@ -215,7 +215,9 @@ TEST(PositionTableTest, ReserveSizesOnlyATableNoSearchHasSized) {
     TPositionTable table;
     table.Reserve(10, 4, DefaultMemory);
     EXPECT_EQ(table.Count(), 10000u);
-    // Settings changed before any search: the table follows them.
+    // Settings changed before any search: the table follows them, or gives its memory back.
+    table.ReleaseReserve();
+    EXPECT_EQ(table.Count(), 0u);
     table.Reserve(10, 5, DefaultMemory);
     EXPECT_EQ(table.Count(), WholeLimit);
     table.Store(3, bkExact, 12345, 77, 2);
@@ -226,6 +228,7 @@ TEST(PositionTableTest, ReserveSizesOnlyATableNoSearchHasSized) {
     EXPECT_EQ(score, 77);
     // From then on the size is the searches' to change: their contents are kept.
     table.Reserve(10, 4, DefaultMemory);
+    table.ReleaseReserve();
     EXPECT_EQ(table.Count(), WholeLimit);
     ASSERT_TRUE(table.Lookup(3, -100, 100, 12345, score, move));
     EXPECT_EQ(score, 77);
