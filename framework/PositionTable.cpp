@@ -37,6 +37,15 @@ void TPositionTable::Reserve(int branching, int depth, uint32_t maxBytes) {
         block_.FillInBackground();
 }
 
+void TPositionTable::ReleaseReserve() {
+    if (searched_)
+        return;
+    block_ = TZeroedBlock();
+    entries_ = nullptr;
+    count_ = 0;
+    reciprocal_ = 0;
+}
+
 void TPositionTable::SetSize(uint32_t bytes) {
     if (bytes > MaxTableBytes)
         bytes = MaxTableBytes;

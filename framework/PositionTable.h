@@ -42,6 +42,9 @@ public:
     // search does not wait for it. A table a search has sized stays as it is, contents and
     // all. A block that cannot be had leaves the table as it was; the search will ask again.
     void Reserve(int branching, int depth, uint32_t maxBytes);
+    // Gives the memory of a reserved table back, unsized again as it began; a table a search
+    // has sized stays as it is.
+    void ReleaseReserve();
 
     // Bytes / 14 rounded up; at least one entry is always kept, and never more than
     // Count * 14 can express in 32 bits.

@@ -85,12 +85,17 @@ class TGameBoardControl : public QWidget {
     Q_OBJECT
 
 public:
+    // Each ---- heading names the file that defines what follows it; what is short is defined
+    // here.
+
+    // ---- GameBoardControl.cpp: the control's life
     ~TGameBoardControl() override;
 
     // What this control does its own way; fixed by the game control.
     const TBoardBehaviour& Behaviour() const { return behaviour_; }
     const TBoardMessages& Messages() const { return behaviour_.Messages; }
 
+    // ---- GameBoardControlWindow.cpp: the window and loading
     // The window: it comes to exist when the control is first shown and is gone after
     // DestroyWnd; messages reach the control only while it exists.
     bool HandleAllocated() const { return handle_ != 0; }
@@ -104,7 +109,7 @@ public:
     virtual void Loaded();
     bool Loading() const { return loading_; }
 
-    // Properties.
+    // ---- GameBoardControl.cpp: properties
     TColor BoardBorderColor() const { return boardBorderColor_; }
     void SetBoardBorderColor(TColor value);
     TColor BoardMarginColor() const { return boardMarginColor_; }
@@ -205,8 +210,10 @@ public:
     void SetAnimateStep(uint8_t value);
     bool RecordFullMovesOnly() const { return recordFullMovesOnly_; }
     void SetRecordFullMovesOnly(bool value) { recordFullMovesOnly_ = value; }
-    // Before the game's first search, both also size its table for that search, so that
-    // its memory comes in on a background thread while the user thinks.
+    // Before the game's first search, while the computer plays a side, these two and
+    // SetComputerPlayer also size its table for that search, so that its memory comes in on a
+    // background thread while the user thinks; once no side is the computer's, the table is
+    // given back.
     uint8_t SearchDepth() const;
     void SetSearchDepth(int value);
     uint32_t MaxMemory() const;
@@ -215,8 +222,10 @@ public:
     void SetThinkPriority(TThreadPriority value);
     std::string BoardAsText() const;
     void SetBoardAsText(const std::string& value);
+    TPlayer GetTurn() const { return board_->Turn(); }
+    void SetTurn(TPlayer player);
 
-    // Events.
+    // Events, raised by the Do methods (GameBoardControlWindow.cpp).
     TNotifyEvent OnHistoryChange, OnTurnChange, OnBoardChange, OnGameEnded, OnAnimateBegin,
         OnAnimateEnd, OnThinkBegin, OnThinkEnd, OnComputerError, OnMoveBegin, OnMoveEnd,
         OnSelectionChange, OnPlayingStateChange, OnBoardModeChange, OnPauseStateChange,
@@ -227,7 +236,7 @@ public:
     TSquareDragOverEvent OnSquareDragOver;
     TSquareDragDropEvent OnSquareDragDrop;
 
-    // State.
+    // ---- Defined here: state
     bool Thinking() const { return thinking_; }
     bool Animating() const { return animating_; }
     bool Playing() const { return playing_; }
@@ -245,9 +254,7 @@ public:
     const TBitmap& BoardBitmap() const { return boardBitmap_; }
     TImageList& PieceImages() { return pieceImages_; }
 
-    // Queries.
-    TPlayer GetTurn() const { return board_->Turn(); }
-    void SetTurn(TPlayer player);
+    // ---- GameBoardControlPlay.cpp: the game and its clock
     TPlayer GetWinner() { return board_->GetWinner(); }
     int GetMoveCount() { return board_->GetMoveCount(); }
     uint32_t GetElapsedTime();
@@ -258,11 +265,12 @@ public:
     int GetHistoryMoveCount() const { return (gameHistory_->Count() + 1) / 2; }
     int GetPlayerMoveNumber(TPlayer player) const;
     uint32_t GetPlayerTime(TPlayer player);
+
+    // ---- GameBoardControlGeometry.cpp: geometry (virtual operations)
     int GetSquareCount() const { return GetRowCount() * GetColCount(); }
     void GetSquareRect(int square, TRect& rect) const;
     TRect GetSquareRect(int square);
 
-    // Geometry (virtual operations).
     virtual int GetRowCount() const { return 8; }
     virtual int GetColCount() const { return 8; }
     virtual void CalcBoardSize(int squareSize, TPoint& size) const;
@@ -277,7 +285,7 @@ public:
     virtual void RotateRowCol(int& row, int& col, int angle) const;
     virtual int SquareFromPoint(int x, int y) const;
 
-    // Pieces and squares (virtual operations).
+    // ---- GameBoardControlInput.cpp: pieces and squares (virtual operations), the selection
     virtual void SetSquarePiece(int square, int piece);
     virtual int GetSquarePiece(int square);
     virtual uint8_t GetSquareState(int square);
@@ -299,7 +307,7 @@ public:
     virtual bool EndPieceDrag(int x, int y, bool drop);
     int DragSquare() const { return dragSquare_; }
 
-    // Painting (virtual operations).
+    // ---- GameBoardControlPaint.cpp: painting (virtual operations)
     virtual void RedrawBoard();
     virtual void RedrawSquares(bool force);
     virtual void RedrawSquare(int square, bool force);
@@ -308,7 +316,7 @@ public:
     // message and waits (nothing is drawn for a control without that message).
     virtual void PaintSquareNow(int square, int piece);
 
-    // The game's moves (abstract).
+    // ---- Each game's control: its moves (abstract)
     virtual bool IsCompleteMove(const TMovementPath& path, int high) = 0;
     virtual bool IsValidStep(const TMovementPath& path, int high) = 0;
     virtual bool PlayPath(const TMovementPath& path, int high) = 0;
@@ -325,6 +333,7 @@ public:
     // suggestion shows this way); False, the selection unchanged, for an index outside it.
     virtual bool SelectMoveIndex(int index) = 0;
 
+    // ---- GameBoardControlPlay.cpp: play state, history navigation, game commands, files
     // Play state and commands used here; the move flow builds on them.
     virtual bool IsGameOver();
     virtual bool IsDraw();
@@ -350,15 +359,6 @@ public:
     virtual void ClearBoard();
     virtual bool PlayNow();
     virtual bool CancelThinking();
-    // A move for the player; depth 128 .. 255 means SearchDepth. The search runs on the
-    // search thread while the calling (GUI) thread waits delivering messages; anything that
-    // stops the search meanwhile (EndSuggestion, a change of the position or of the playing
-    // state, the computer taking the turn) ends the suggestion with -1. A suggestion asked for
-    // while one runs is -1 at once. The control must not be deleted while one runs.
-    virtual int SuggestMove(uint8_t depth);
-    bool Suggesting() const { return suggesting_; }
-    // Abandons a running suggestion, which then answers -1; False when none runs.
-    bool EndSuggestion();
     void SetSelection(const TMovementPath& path);
     virtual int GetBoardScore();
 
@@ -370,11 +370,36 @@ public:
     virtual void LoadFromStream(TStream& stream);
     virtual int GetMoveScore(int index);
 
+    // ---- GameBoardControlSuggest.cpp: the suggestion
+    // A move for the player; depth 128 .. 255 means SearchDepth. The search runs on the
+    // search thread while the calling (GUI) thread waits delivering messages; anything that
+    // stops the search meanwhile (EndSuggestion, a change of the position or of the playing
+    // state, the computer taking the turn) ends the suggestion with -1. A suggestion asked for
+    // while one runs is -1 at once. The control must not be deleted while one runs.
+    virtual int SuggestMove(uint8_t depth);
+    bool Suggesting() const { return suggesting_; }
+    // Abandons a running suggestion, which then answers -1; False when none runs.
+    bool EndSuggestion();
+
 protected:
+    // ---- GameBoardControl.cpp: construction
     // boardClass makes the game's positions; it stands in for the control's GetGameBoardClass
     // while the base part is constructed, where a virtual call cannot reach the game control.
     TGameBoardControl(TGameBoardClass boardClass, const TBoardBehaviour& behaviour,
                       QWidget* parent = nullptr);
+
+    virtual TGameBoardClass GetGameBoardClass() const { return boardClass_; }
+
+    // ---- GameBoardControlWindow.cpp: window life, messages, Qt's events, event dispatch
+    virtual void WndProc(TWindowMessage& message);
+    virtual void CreateWnd();
+    virtual void DestroyWnd();
+    // Posts to the control's window as it is now; nothing while it has none.
+    bool PostSelf(uint32_t msg, intptr_t wParam = 0, intptr_t lParam = 0);
+    bool event(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
     // Event dispatch.
     virtual void DoSquareClick(int square, bool& handled);
@@ -401,13 +426,13 @@ protected:
     virtual void DoBoardModeChange();
     virtual void DoPauseStateChange();
 
-    virtual TGameBoardClass GetGameBoardClass() const { return boardClass_; }
-
-    // Layout.
+    // ---- GameBoardControlGeometry.cpp: layout
     virtual void UpdateLayout(bool force);
     virtual void UpdateBoardPosition();
+    virtual void Resize();
+    virtual void AdjustSize();
 
-    // Drawing into a canvas (bitmap or window).
+    // ---- GameBoardControlPaint.cpp: drawing into a canvas (bitmap or window)
     virtual void DrawBoard(QPainter& canvas, const TRect& rect);
     virtual void DrawBoardLabels(QPainter& canvas, const TRect& rect);
     virtual void DrawRowLabel(QPainter& canvas, int row, const TRect& cell, TAlign side);
@@ -420,17 +445,9 @@ protected:
     virtual void DrawPiece(QPainter& canvas, int square, const TRect& rect, int piece,
                            uint8_t state);
     void GraphicChange(const void* sender);
+    void paintEvent(QPaintEvent* event) override;
 
-    // Window life and messages.
-    virtual void WndProc(TWindowMessage& message);
-    virtual void CreateWnd();
-    virtual void DestroyWnd();
-    virtual void Resize();
-    virtual void AdjustSize();
-    // Posts to the control's window as it is now; nothing while it has none.
-    bool PostSelf(uint32_t msg, intptr_t wParam = 0, intptr_t lParam = 0);
-
-    // Move flow and thinking.
+    // ---- GameBoardControlPlay.cpp: move flow and thinking
     virtual bool UpdatePlaying(bool keepClock, bool forceStop = false);
     virtual void RestartClock(bool reset, bool accumulate);
     virtual bool CanStartThinking();
@@ -472,23 +489,17 @@ protected:
     void BoardTurnChange(TGameBoard* sender);
     void HistoryChange(TGameHistory* sender);
 
-    // Mouse input (client coordinates).
+    // ---- GameBoardControlInput.cpp: mouse input (client coordinates)
     virtual void MouseDown(TMouseButton button, int x, int y);
     virtual void MouseMove(bool buttonHeld, int x, int y);
     virtual void MouseUp(TMouseButton button, int x, int y);
     virtual void Click(int x, int y);
-
-    // Qt.
-    bool event(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
+    // ---- Data
     // State shared with the move flow, selection and navigation.
     bool thinking_ = false;
     bool animating_ = false;
@@ -518,6 +529,7 @@ private:
         int Piece = 0;
     };
 
+    // ---- GameBoardControl.cpp: properties
     // Stores value in field; False, with nothing changed, when they are equal.
     template <typename T> static bool Change(T& field, T value) {
         if (field == value)
@@ -527,10 +539,28 @@ private:
     }
     void ApplyCursor();
     void ChangeGeometryValue(int& field, int value);
-    void ReserveTable();
-    bool HandleHint(QEvent* event);
-    void InvalidateRect(const TRect& rect);
 
+    // ---- GameBoardControlSuggest.cpp: the searches' table
+    void ReserveTable();
+
+    // ---- GameBoardControlWindow.cpp
+    bool HandleHint(QEvent* event);
+
+    // ---- GameBoardControlPaint.cpp
+    void InvalidateRect(const TRect& rect);
+    void ReleasePaintWaiters(bool all, intptr_t request = 0);
+
+    // ---- GameBoardControlInput.cpp
+    void StepSquarePiece(int square);
+
+    // ---- GameBoardControlPlay.cpp
+    // Before the layout changes or the window goes: an animation that runs alongside is
+    // stopped and waited for; one that waits itself, further up the stack, is told to stop.
+    void StopAnimationForChange();
+    // AnimateForward and AnimateBackward.
+    bool AnimateWaiting(const TMovementPath& path, int high, bool reverse);
+
+    // ---- Data
     const TBoardBehaviour behaviour_;
     const TGameBoardClass boardClass_;
     // Read by PaintSquareNow on other threads.
@@ -541,7 +571,6 @@ private:
     std::mutex paintWaitersLock_;
     std::vector<std::pair<intptr_t, TEvent*>> paintWaiters_;
     intptr_t lastPaintRequest_ = 0;
-    void ReleasePaintWaiters(bool all, intptr_t request = 0);
     bool loading_ = false;
 
     // What the animator sees of the control. Its thread reaches only this object, never the
@@ -603,12 +632,6 @@ private:
     TPoint dragPosition_;
     bool leftPressed_ = false;
     bool clickSuppressed_ = false;
-    void StepSquarePiece(int square);
-    // Before the layout changes or the window goes: an animation that runs alongside is
-    // stopped and waited for; one that waits itself, further up the stack, is told to stop.
-    void StopAnimationForChange();
-    // AnimateForward and AnimateBackward.
-    bool AnimateWaiting(const TMovementPath& path, int high, bool reverse);
 
     int updateCount_ = 0;
     bool boardDrawn_ = false;

@@ -1,6 +1,4 @@
 // The board control's play flow: playing state, clock, moves, thinking, navigation, files.
-#include <algorithm>
-
 #include "framework/GameFile.h"
 #include "framework/control/ControlInternals.h"
 #include "platform/core/Stream.h"
@@ -378,42 +376,6 @@ bool TGameBoardControl::PlayNow() {
 }
 bool TGameBoardControl::CancelThinking() {
     return playing_ && IsComputerTurn() && StopThinking(true);
-}
-
-int TGameBoardControl::SuggestMove(uint8_t depth) {
-    if (suggesting_ || IsComputerTurn() || IsGameOver())
-        return -1;
-    const int d = (depth & 0x80) != 0 ? SearchDepth() : std::min<int>(depth, MaxSearchDepth);
-    if (d == 0)
-        return -1;
-    // A search of the computer's that was since left behind may still be unwinding.
-    if (solver_->Busy())
-        StopThinking(true);
-    suggesting_ = true;
-    suggestionEnded_ = false;
-    return WithFinally(
-        [&] {
-            if (!solver_->Suggest(*board_, d))
-                return -1;
-            // The window stays responsive meanwhile. Once the suggestion has ended, the thread
-            // may already search for the computer.
-            const uint32_t waited = WaitPumpingMessages(solver_->IdleEvent(), INFINITE, false);
-            if (suggestionEnded_)
-                return -1;
-            if (waited != WAIT_OBJECT_0) {
-                StopThinking(true); // the program is quitting
-                return -1;
-            }
-            return solver_->TakeSuggestion();
-        },
-        [this] { suggesting_ = false; });
-}
-
-bool TGameBoardControl::EndSuggestion() {
-    if (!suggesting_)
-        return false;
-    StopThinking(true);
-    return true;
 }
 
 void TGameBoardControl::SetSelection(const TMovementPath& path) {

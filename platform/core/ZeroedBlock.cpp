@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
+#include <exception>
 #include <new>
-#include <system_error>
 #include <thread>
 #include <utility>
 
@@ -75,7 +75,7 @@ TZeroedBlock& TZeroedBlock::operator=(TZeroedBlock&& other) noexcept {
     return *this;
 }
 
-void TZeroedBlock::FillInBackground() {
+void TZeroedBlock::FillInBackground() noexcept {
     if (size_ < HugePage)
         return; // small pages come quickly enough on first use
     auto* const data = static_cast<char*>(data_);
@@ -93,8 +93,8 @@ void TZeroedBlock::FillInBackground() {
                     return; // an older system, or no memory to spare: first use brings it in
             }
         }).detach();
-    } catch (const std::system_error&) {
-        // No thread to be had: the pages come on first use as before.
+    } catch (const std::exception&) {
+        // No thread to be had, or no memory for one: the pages come on first use as before.
     }
 }
 

@@ -21,8 +21,9 @@ public:
     // priority: the system's first provision of a huge page can take milliseconds, which its
     // first user would otherwise wait for. The block reads as zeros all along and may be used,
     // moved or released meanwhile; nobody waits for the thread, which stops at its next page
-    // once the block is released and gives the memory back when it ends.
-    void FillInBackground();
+    // once the block is released and gives the memory back when it ends. Never raises: it only
+    // saves a wait, and without a thread the pages come in on first use.
+    void FillInBackground() noexcept;
 
 private:
     struct TMapping;

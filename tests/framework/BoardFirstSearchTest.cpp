@@ -16,10 +16,27 @@ constexpr uint32_t EntriesOf(uint32_t bytes) {
 }
 } // namespace
 
+// First in the file: the table is still unsized.
+TEST(BoardFirstSearchTest, TheTableIsSizedOnlyOnceTheComputerPlaysASide) {
+    TGridControl control;
+    const TPositionTable& table = control.Board().GetPositionTable();
+    // Two humans may never search: the settings alone bring in no memory.
+    control.SetSearchDepth(12);
+    control.SetMaxMemory(64u << 20);
+    EXPECT_EQ(table.Count(), 0u);
+    control.SetComputerPlayer(1);
+    EXPECT_EQ(table.Count(), EntriesOf(64u << 20));
+    // The programs' default player is the computer until the stored settings say otherwise.
+    control.SetComputerPlayer(0);
+    EXPECT_EQ(table.Count(), 0u);
+}
+
 TEST(BoardFirstSearchTest, TheTableIsSizedBeforeTheFirstSearchAndThenLeftToTheSearches) {
     TGridControl control;
     control.resize(500, 500);
     const TPositionTable& table = control.Board().GetPositionTable();
+    // The first player, who does not move first here.
+    control.SetComputerPlayer(1);
     // The grid game branches 4 ways: 4^12 entries take more than either limit.
     control.SetSearchDepth(12);
     EXPECT_EQ(table.Count(), EntriesOf(1048576));

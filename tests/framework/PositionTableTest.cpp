@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/PositionTable.h"
+#include "tests/support/PopulateAdvice.h"
 
 #include <chrono>
 #include <fstream>
@@ -189,10 +190,10 @@ TEST(PositionTableTest, SlotIsTheFoldedKeyModuloTheCount) {
 }
 
 namespace {
-// Resident bytes of this process, from the system's page count.
-uint64_t ResidentBytes() {
+// Resident bytes of this process, from the system's page count; signed, as it may also fall.
+int64_t ResidentBytes() {
     std::ifstream statm("/proc/self/statm");
-    uint64_t size = 0, resident = 0;
+    int64_t size = 0, resident = 0;
     statm >> size >> resident;
     return resident * 4096;
 }
@@ -202,9 +203,9 @@ TEST(PositionTableTest, SizingTouchesNoPageOfTheBlock) {
     // The programs' default: 429 MB of empty entries, which must cost no loop over them
     // (the window waits for the sizing), so none of its pages is resident yet.
     TPositionTable table;
-    const uint64_t before = ResidentBytes();
+    const int64_t before = ResidentBytes();
     table.SetSize(429496730);
-    EXPECT_LT(ResidentBytes() - before, 16u << 20);
+    EXPECT_LT(ResidentBytes() - before, int64_t{16} << 20);
     int score = 0, move = -1;
     EXPECT_FALSE(table.Lookup(0, -100, 100, KeyOf(123, 456), score, move));
     EXPECT_EQ(+table.EntryOf(KeyOf(7, 9)).DepthBound, 0);
@@ -214,7 +215,9 @@ TEST(PositionTableTest, ReserveSizesOnlyATableNoSearchHasSized) {
     TPositionTable table;
     table.Reserve(10, 4, DefaultMemory);
     EXPECT_EQ(table.Count(), 10000u);
-    // Settings changed before any search: the table follows them.
+    // Settings changed before any search: the table follows them, or gives its memory back.
+    table.ReleaseReserve();
+    EXPECT_EQ(table.Count(), 0u);
     table.Reserve(10, 5, DefaultMemory);
     EXPECT_EQ(table.Count(), WholeLimit);
     table.Store(3, bkExact, 12345, 77, 2);
@@ -225,6 +228,7 @@ TEST(PositionTableTest, ReserveSizesOnlyATableNoSearchHasSized) {
     EXPECT_EQ(score, 77);
     // From then on the size is the searches' to change: their contents are kept.
     table.Reserve(10, 4, DefaultMemory);
+    table.ReleaseReserve();
     EXPECT_EQ(table.Count(), WholeLimit);
     ASSERT_TRUE(table.Lookup(3, -100, 100, 12345, score, move));
     EXPECT_EQ(score, 77);
@@ -233,9 +237,11 @@ TEST(PositionTableTest, ReserveSizesOnlyATableNoSearchHasSized) {
 TEST(PositionTableTest, AReservedTableHasItsMemoryBroughtInBeforeItsFirstSearch) {
     // The first search of a large table waited for its memory, up to a second for a fresh
     // 410 MB block; a reserved one gets it meanwhile, and stays empty.
+    if (!SystemPopulates())
+        GTEST_SKIP() << "this system has no populate advice";
     constexpr uint32_t Bytes = 64u << 20;
     TPositionTable table;
-    const uint64_t before = ResidentBytes();
+    const int64_t before = ResidentBytes();
     table.Reserve(10, 8, Bytes);
     ASSERT_EQ(table.Count(), (Bytes + 13) / 14);
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);

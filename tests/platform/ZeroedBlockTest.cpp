@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/core/ZeroedBlock.h"
+#include "tests/support/PopulateAdvice.h"
 
 namespace {
 
@@ -59,15 +60,6 @@ bool Mapped(const void* address) {
             return true;
     }
     return false;
-}
-
-// Systems before the populate advice bring the pages in on first use only.
-bool SystemPopulates() {
-    void* probe = mmap(nullptr, 4096, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    const bool populates = probe != MAP_FAILED && madvise(probe, 4096, MADV_POPULATE_WRITE) == 0;
-    if (probe != MAP_FAILED)
-        munmap(probe, 4096);
-    return populates;
 }
 
 } // namespace
