@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "framework/ReadAheadStream.h"
 #include "platform/core/Finally.h"
+#include "platform/core/ReadAheadStream.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <random>
 #include <vector>
 
-#include "framework/ReadAheadStream.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/ReadAheadStream.h"
 
 namespace {
 

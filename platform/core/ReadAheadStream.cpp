@@ -1,4 +1,4 @@
-#include "framework/ReadAheadStream.h"
+#include "platform/core/ReadAheadStream.h"
 
 #include <algorithm>
 #include <cstring>
